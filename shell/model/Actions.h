@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+namespace orvanta {
+
+struct PageDefinition;
+
+// What a click on a control does. A page names the page it opens directly.
+struct NoAction {};
+
+struct ShowPage {
+    const PageDefinition* page = nullptr;
+};
+
+// The splash's "Launch!": unload the page itself, then show the next one.
+struct UnloadThenShow {
+    const PageDefinition* page = nullptr;
+};
+
+// The splash's "Cancel": unload the page itself, then end the program.
+struct UnloadThenEnd {};
+
+// The back label's action: border the label, pause for a fixed count of
+// steps, unload the page itself.
+struct Back {
+    std::uint32_t pauseCount = 0;
+};
+
+using ClickAction = std::variant<NoAction, ShowPage, UnloadThenShow, UnloadThenEnd, Back>;
+
+} // namespace orvanta

@@ -1,0 +1,36 @@
+#include "Content.h"
+
+#include <QFile>
+
+namespace orvanta {
+
+namespace {
+
+QString resourcePath(ContentItem item)
+{
+    return QStringLiteral(":/content/") + QString::fromLatin1(item.file);
+}
+
+} // namespace
+
+QImage loadPicture(ContentItem item)
+{
+    return QImage(resourcePath(item));
+}
+
+QIcon loadIcon(ContentItem item)
+{
+    return QIcon(resourcePath(item));
+}
+
+// Articles are Latin-1 with CR LF line ends. The text box breaks a paragraph
+// at a lone line feed, and would break twice at CR LF.
+QString loadArticle(ContentItem item)
+{
+    QFile file(resourcePath(item));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace orvanta

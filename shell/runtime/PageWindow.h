@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PageControls.h"
+#include "model/PageDefinition.h"
+
+#include <QWidget>
+
+namespace orvanta {
+
+class Pages;
+
+// The one open window of a page definition: built in full from the
+// definition when the page is shown, destroyed when it is unloaded.
+class PageWindow : public QWidget {
+    Q_OBJECT
+public:
+    PageWindow(const PageDefinition& definition, Pages& pages);
+
+    const PageDefinition& definition() const { return definition_; }
+
+    // Shows a new page in its window state with the focus on its first
+    // focus control, on top and active.
+    void open();
+    // Brings an open page back to the top as the user left it.
+    void bringToTop();
+    // Takes the page out of service at once (no further input reaches it,
+    // even input already queued) and destroys it when control returns to
+    // the event loop.
+    void discard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applySizeRule();
+
+    const PageDefinition& definition_;
+    Pages& pages_;
+    PageControls controls_;
+    bool discarded_ = false;
+};
+
+} // namespace orvanta

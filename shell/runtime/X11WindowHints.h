@@ -1,0 +1,24 @@
+#pragma once
+
+class QWindow;
+
+namespace orvanta {
+
+// The window-manager hints that Qt offers no call for, written over xcb with
+// the standard Motif and freedesktop properties. Every call does nothing on a
+// platform other than X11.
+
+struct TitleBarButtons {
+    bool resizableBorder = false;
+    bool minimize = false;
+};
+
+// Asks for a title bar with the given buttons and no maximize button, while
+// still letting the window be maximized by its program.
+void setTitleBarButtons(QWindow& window, TitleBarButtons buttons);
+
+// Keeps the window off the task bar. Must be called before the window is
+// first shown: Qt merges the state into the one it sets on mapping.
+void skipTaskbar(QWindow& window);
+
+} // namespace orvanta

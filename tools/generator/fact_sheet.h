@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+// The look that the fact sheets on the Sun, the Earth and the Moon share: a
+// light grey-beige ground, the body's name in dark red capitals, and groups of
+// figures, each under a dark red heading, each figure in a pale box shaded
+// grey along its left and bottom edges.
+
+// One figure. `value` is the metric value; a '^' in it raises the digits up
+// to the next blank as an exponent, as in "3.83 x 10^26 W". A figure with an
+// `imperial` value takes two lines: the label and the value on the first,
+// the imperial value in parentheses under the value. A figure without one
+// takes a single line, and one without a label shows its value at the left.
+struct Figure {
+    QString label;
+    QString value;
+    QString imperial;
+};
+
+struct FigureGroup {
+    QString heading;
+    std::vector<Figure> figures;
+};
+
+void paintSheetGround(QPainter& painter, const QRect& area);
+
+// The body's name with its left end of the baseline at `baselineStart`;
+// returns the rectangle that the letters take.
+QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& name);
+
+// The groups one below the other, from the top of `column` down, across its
+// width.
+void paintFigureColumn(QPainter& painter, const QRect& column, const std::vector<FigureGroup>& groups);

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs what building, running and testing the program need on Debian:
+# the compiler, CMake, Qt 6, the fonts the pages are drawn in, and the X
+# server, window manager and tools of the window-manager tests.
+set -eu
+
+packages="
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-yanone-kaffeesatz
+  xvfb openbox x11-utils xdotool
+  binutils binutils-mingw-w64-x86-64
+"
+
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  run=""
+else
+  run="sudo"
+fi
+echo "Installing:$missing"
+$run apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $run apt-get install -y -qq --no-install-recommends $missing
