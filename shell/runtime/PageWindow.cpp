@@ -54,8 +54,9 @@ PageWindow::PageWindow(const PageDefinition& definition, Pages& pages)
     colours.setColor(QPalette::Window, toQColor(definition.backColor));
     setPalette(colours);
     setAutoFillBackground(true);
-    if (definition.icon)
-        setWindowIcon(loadIcon(*definition.icon));
+    // A page without an icon shows none of ours: it must not fall back on an
+    // application-wide icon.
+    setWindowIcon(definition.icon ? loadIcon(*definition.icon) : QIcon());
 
     controls_ = buildControls(definition.controls, *this, [this](const ClickAction& action, LabelWidget* label) {
         pages_.run(*this, action, label);

@@ -12,6 +12,7 @@ namespace {
 constexpr int pictureWidth = 615;
 constexpr int pictureHeight = 341;
 constexpr int sheetWidth = 348;
+constexpr int columnWidth = 162;
 
 std::vector<FigureGroup> leftColumn()
 {
@@ -72,8 +73,8 @@ QImage chsPicture()
     paintSheetGround(painter, QRect(0, 0, sheetWidth, pictureHeight));
     const QRect title = paintSheetTitle(painter, QPoint(10, 27), QStringLiteral("SUN"));
     paintSunSign(painter, QPointF(title.right() + 18.0, title.center().y()));
-    paintFigureColumn(painter, QRect(8, 34, 162, 304), leftColumn());
-    paintFigureColumn(painter, QRect(178, 34, 162, 304), rightColumn());
+    paintFigureColumn(painter, QPoint(8, 34), columnWidth, leftColumn());
+    paintFigureColumn(painter, QPoint(178, 34), columnWidth, rightColumn());
     painter.drawImage(sheetWidth, 0,
                       planetOrbitPanel(QSize(pictureWidth - sheetWidth, pictureHeight), FramedBody::Sun));
     return picture;

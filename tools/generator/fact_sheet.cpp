@@ -153,17 +153,17 @@ QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& na
     return QFontMetrics(font).tightBoundingRect(name).translated(baselineStart);
 }
 
-void paintFigureColumn(QPainter& painter, const QRect& column, const std::vector<FigureGroup>& groups)
+void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::vector<FigureGroup>& groups)
 {
     painter.setRenderHint(QPainter::TextAntialiasing);
-    int top = column.top() - groupGap;
+    int top = topLeft.y() - groupGap;
     for (const FigureGroup& group : groups) {
         top += groupGap;
-        paintHeading(painter, QRect(column.left(), top, column.width(), headingHeight), group.heading);
+        paintHeading(painter, QRect(topLeft.x(), top, width, headingHeight), group.heading);
         top += headingHeight + headingGap;
         for (const Figure& figure : group.figures) {
             const int height = figureHeight(figure);
-            paintFigure(painter, QRect(column.left(), top, column.width(), height), figure);
+            paintFigure(painter, QRect(topLeft.x(), top, width, height), figure);
             top += height + figureGap;
         }
     }

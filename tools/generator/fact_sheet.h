@@ -33,6 +33,6 @@ void paintSheetGround(QPainter& painter, const QRect& area);
 // returns the rectangle that the letters take.
 QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& name);
 
-// The groups one below the other, from the top of `column` down, across its
-// width.
-void paintFigureColumn(QPainter& painter, const QRect& column, const std::vector<FigureGroup>& groups);
+// The groups one below the other in a column `width` pixels wide, from
+// `topLeft` down.
+void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::vector<FigureGroup>& groups);

@@ -115,7 +115,7 @@ struct Planet {
 constexpr Planet planets[] = {
     {"MERCURY", 44.0, 14.0, 3.0, mercuryAlbedo, {2.0, 10.0}},
     {"VENUS", 62.0, 48.0, 3.5, venusAlbedo, {0.0, -9.0}},
-    {"EARTH", 88.0, 28.0, 4.0, earthAlbedo, {-1.0, 11.0}},
+    {"EARTH", 88.0, 28.0, 4.0, earthAlbedo, {-1.0, 12.0}},
     {"MARS", 112.0, 52.0, 3.0, marsAlbedo, {17.0, 0.0}},
     {"JUPITER", 142.0, 16.0, 10.0, jupiterAlbedo, {0.0, 17.0}},
     {"SATURN", 176.0, 44.0, 8.0, saturnAlbedo, {0.0, 16.0}},
@@ -179,7 +179,8 @@ void drawOrbits(drawing::Canvas& canvas, QSize size)
     canvas.cover(coverage, [grey](int, int) { return grey; });
 }
 
-// A ball lit by the Sun, its night side nearly black.
+// A ball lit by the Sun, its night side nearly black. The light comes a
+// little from the front as well, so that each lit side shows.
 void drawLitBody(drawing::Canvas& canvas, QPointF centre, double radius, Albedo albedo, QPointF sun)
 {
     const QPointF towardsSun = sun - centre;

@@ -106,10 +106,11 @@ void drawTitleBar(QImage& image)
     const QRect bar(0, 0, pictureWidth, titleBarHeight);
     painter.fillRect(bar, QColor(200, 200, 200));
     painter.fillRect(QRect(0, titleBarHeight - 1, pictureWidth, 1), QColor(150, 150, 150));
-    QFont font("Liberation Sans");
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);

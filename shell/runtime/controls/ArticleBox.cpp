@@ -7,13 +7,6 @@
 
 namespace orvanta {
 
-namespace {
-
-// The box's text stands this far from its edges, as in a classic edit control.
-constexpr int textMargin = 2;
-
-} // namespace
-
 ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -41,7 +34,6 @@ ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
     }
     setPalette(colours);
 
-    document()->setDocumentMargin(textMargin);
     setPlainText(loadArticle(definition.text));
     // Locked: the text can be scrolled, selected and copied with mouse and
     // keys (so the caret shows), never changed, not by paste, drop or undo.

@@ -1,0 +1,94 @@
+// Every article against its length, its line structure and its box: a box
+// without a scroll bar shows its article whole, and no line broken by hand
+// wraps.
+
+#include "pages/ShellPages.h"
+#include "support/PageTesting.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+using namespace orvanta;
+using namespace orvanta::testing;
+
+namespace {
+
+struct ArticleExpectation {
+    const PageDefinition* page;
+    const char* file;
+    int characters;
+    int lines;
+    int longest;
+};
+
+// Articles whose lines are all broken by hand; the others hold paragraph
+// lines that the box wraps, longer than any hand-broken line.
+constexpr int longestHandBrokenLine = 150;
+
+const ArticleExpectation articles[] = {
+    {&pages::intro, "intro.txt", 2776, 19, 696},
+    {&pages::origin, "origin.txt", 2261, 17, 189},
+};
+
+QByteArray contentOf(const char* file)
+{
+    QFile content(QStringLiteral(CONTENT_DIR "/") + QString::fromLatin1(file));
+    return content.open(QIODevice::ReadOnly) ? content.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ArticleLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void articleMatchesItsLengthAndLines_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(articles); ++i)
+            QTest::newRow(articles[i].file) << static_cast<int>(i);
+    }
+
+    void articleMatchesItsLengthAndLines()
+    {
+        QFETCH(int, index);
+        const ArticleExpectation& expected = articles[index];
+        const QByteArray bytes = contentOf(expected.file);
+        QVERIFY2(!bytes.isEmpty(), expected.file);
+        QVERIFY2(std::abs(bytes.size() - expected.characters) <= expected.characters * 3 / 100,
+                 qPrintable(QStringLiteral("%1 characters").arg(bytes.size())));
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+        QCOMPARE(lines.size(), expected.lines);
+        qsizetype longest = 0;
+        for (const QByteArray& line : lines)
+            longest = std::max(longest, line.size() - 1);
+        QVERIFY2(longest <= expected.longest && longest >= expected.longest - 10,
+                 qPrintable(QStringLiteral("longest line %1").arg(longest)));
+    }
+
+    void articleFitsItsBox_data() { articleMatchesItsLengthAndLines_data(); }
+
+    void articleFitsItsBox()
+    {
+        QFETCH(int, index);
+        const ArticleExpectation& expected = articles[index];
+        Pages pages;
+        pages.show(*expected.page);
+        QVERIFY(QTest::qWaitForWindowExposed(pages.window(*expected.page)));
+        auto* box = control<QPlainTextEdit>(pages, *expected.page, "Text1");
+        QVERIFY(box);
+        if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            QVERIFY2(box->verticalScrollBar()->maximum() == 0, "the article does not fit its box");
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            if (block.length() <= longestHandBrokenLine)
+                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+};
+
+QTEST_MAIN(ArticleLayoutTest)
+#include "article_layout_test.moc"
