@@ -1,4 +1,5 @@
 #include "ShellPages.h"
+#include "sections/sun/SunPages.h"
 
 namespace orvanta::pages {
 
@@ -31,7 +32,7 @@ constexpr Control controls[] = {
     CommandButton{.name = "Command6", .place = buttonAt(7080), .caption = "Asteroids, Meteors and Comets",
                   .font = buttonFont, .tabIndex = 2},
     CommandButton{.name = "Command7", .place = buttonAt(3480), .caption = "Our Sun", .font = buttonFont,
-                  .tabIndex = 1},
+                  .tabIndex = 1, .click = ShowPage{&sun}},
     CommandButton{.name = "Command9", .place = buttonAt(7680), .caption = "Some questions people often ask",
                   .font = buttonFont, .tabIndex = 0},
     Image{.name = "Image1", .place = {6480, 2400, 5190, 5100}, .picture = {"start.bmp"},

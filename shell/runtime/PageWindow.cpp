@@ -139,6 +139,7 @@ void PageWindow::keyPressEvent(QKeyEvent* event)
         button->click();
 }
 
+// The close box unloads the page through the registry.
 void PageWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();

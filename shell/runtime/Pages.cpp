@@ -4,7 +4,7 @@
 #include "PageWindow.h"
 #include "controls/LabelWidget.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -47,7 +47,10 @@ void Pages::unload(const PageDefinition& page)
     PageWindow* closing = window(page);
     if (!closing)
         return;
-    const bool wasActive = closing->isActiveWindow();
+    // The page beneath becomes active when the page going was the active
+    // one; a page the window system has already deactivated on closing
+    // leaves no active page behind either.
+    const bool wasActive = closing->isActiveWindow() || !QApplication::activeWindow();
     std::erase(open_, closing);
     closing->discard();
     if (wasActive && !open_.empty())
