@@ -3,6 +3,7 @@
 // wraps.
 
 #include "pages/ShellPages.h"
+#include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
 #include <QFile>
@@ -21,6 +22,8 @@ struct ArticleExpectation {
     int characters;
     int lines;
     int longest;
+    // Every byte beyond ASCII in the article, in the order they occur.
+    const char* beyondAscii = "";
 };
 
 // Articles whose lines are all broken by hand; the others hold paragraph
@@ -30,6 +33,11 @@ constexpr int longestHandBrokenLine = 150;
 const ArticleExpectation articles[] = {
     {&pages::intro, "intro.txt", 2776, 19, 696},
     {&pages::origin, "origin.txt", 2261, 17, 189},
+    {&pages::sunintro, "sunintro.txt", 1492, 15, 144, "\xD7\xD7"},
+    {&pages::structure, "structure.txt", 2062, 17, 137, "\xB0"},
+    {&pages::sunspots, "sunspots.txt", 1908, 16, 138, "\xB0\xB0"},
+    {&pages::solarmg, "solarmg.txt", 2450, 24, 140},
+    {&pages::history, "history.txt", 3142, 5, 937},
 };
 
 QByteArray contentOf(const char* file)
@@ -69,6 +77,11 @@ private slots:
             longest = std::max(longest, line.size() - 1);
         QVERIFY2(longest <= expected.longest && longest >= expected.longest - 10,
                  qPrintable(QStringLiteral("longest line %1").arg(longest)));
+        QByteArray beyondAscii;
+        for (const char byte : bytes)
+            if (static_cast<unsigned char>(byte) >= 0x80)
+                beyondAscii += byte;
+        QCOMPARE(beyondAscii, QByteArray(expected.beyondAscii));
     }
 
     void articleFitsItsBox_data() { articleMatchesItsLengthAndLines_data(); }
