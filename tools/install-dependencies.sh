@@ -5,7 +5,7 @@
 set -eu
 
 packages="
-  g++ cmake make pkg-config
+  g++ cpp cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-yanone-kaffeesatz
   xvfb openbox x11-utils xdotool wmctrl
