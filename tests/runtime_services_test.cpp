@@ -54,7 +54,7 @@ constexpr Control keyControls[] = {
 };
 
 constinit const PageDefinition keys{.name = "keys", .caption = "Keys", .designRectangle = {0, 0, 9000, 6000},
-                                    .controls = keyControls};
+                                    .windowState = WindowState::maximized, .controls = keyControls};
 
 constexpr Control frameChildren[] = {
     Label{.name = "Label1", .place = {-300, 300, 9000, 600}, .caption = "", .font = plain, .backColor = red},
@@ -72,7 +72,20 @@ constexpr Control drawingControls[] = {
 constinit const PageDefinition drawing{.name = "drawing", .caption = "Drawing", .designRectangle = {0, 0, 9000, 6000},
                                        .controls = drawingControls};
 
+constinit const PageDefinition fixedSingle{.name = "fixed", .caption = "Fixed single",
+                                           .designRectangle = {1275, 1380, 9240, 7140},
+                                           .borderStyle = WindowBorder::fixedSingle, .minButton = false,
+                                           .windowState = WindowState::maximized, .controls = targetControls};
+
+constinit const PageDefinition fixedDialog{.name = "dialog", .caption = "Fixed dialog",
+                                           .designRectangle = {1140, 1575, 6690, 5880},
+                                           .borderStyle = WindowBorder::fixedDialog, .showInTaskbar = false,
+                                           .windowState = WindowState::maximized,
+                                           .controls = targetControls};
+
 } // namespace
+
+Q_DECLARE_METATYPE(const orvanta::PageDefinition*)
 
 class RuntimeServicesTest : public QObject {
     Q_OBJECT
@@ -307,13 +320,46 @@ private slots:
         QVERIFY(window.windowIcon().isNull());
     }
 
+    void windowKindsFollowTheBorderStyle_data()
+    {
+        QTest::addColumn<const PageDefinition*>("page");
+        QTest::addColumn<bool>("minimizeButton");
+        QTest::addColumn<bool>("dialogFrame");
+        QTest::addColumn<bool>("sizable");
+        QTest::newRow("sizable") << &keys << true << false << true;
+        QTest::newRow("fixed single without minimize button") << &fixedSingle << false << false << false;
+        QTest::newRow("fixed dialog") << &fixedDialog << false << true << false;
+    }
+
+    // A border that is not sizable holds the design size in normal state; a
+    // maximized page is free of it, as window managers maximize only windows
+    // they may resize.
     void windowKindsFollowTheBorderStyle()
     {
-        PageWindow& window = open(keys);
+        QFETCH(const PageDefinition*, page);
+        QFETCH(bool, minimizeButton);
+        QFETCH(bool, dialogFrame);
+        QFETCH(bool, sizable);
+        PageWindow& window = open(*page);
+        QVERIFY(window.isMaximized());
         QVERIFY(window.windowFlags() & Qt::WindowTitleHint);
-        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(window.windowFlags() & Qt::WindowMinimizeButtonHint), minimizeButton);
+        QCOMPARE(window.windowType() == Qt::Dialog, dialogFrame);
         QCOMPARE(window.minimumSize(), QSize(0, 0));
+
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        const Place& design = page->designRectangle;
+        const QSize designSize(twipsToPixels(design.width), twipsToPixels(design.height));
+        if (sizable) {
+            QCOMPARE(window.minimumSize(), QSize(0, 0));
+        } else {
+            QCOMPARE(window.size(), designSize);
+            QCOMPARE(window.minimumSize(), designSize);
+            QCOMPARE(window.maximumSize(), designSize);
+        }
     }
 
     void queuedInputNeverReachesAnUnloadedPage()

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/prctl.h>
+
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -43,6 +46,13 @@ bool poll(Condition condition)
         QTest::qWait(20);
     }
     return true;
+}
+
+// Ends the process when the test ends in any way, a crash or a time-out
+// included, so that no server, window manager or program is left behind.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 QList<QImage> sunIconImages()
@@ -125,7 +135,7 @@ private:
 
     QString text(quint32 window, const QString& name, const QString& format) const
     {
-        const QStringList values = property(window, name, format);
+        QStringList values = property(window, name, format);
         return values.size() == 1 ? values.front().remove(QLatin1Char('"')) : QString();
     }
 
@@ -205,6 +215,7 @@ private:
         QProcessEnvironment environment = this->environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         program.setProcessEnvironment(environment);
+        endWithTheTest(program);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
         program.start(QStringLiteral(ORVANTA), {});
@@ -245,6 +256,7 @@ private slots:
 
         // The server picks a free display and writes its number to its output.
         server.setStandardErrorFile(QProcess::nullDevice());
+        endWithTheTest(server);
         server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-screen"), QStringLiteral("0"),
                                               QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
@@ -259,6 +271,7 @@ private slots:
         QProcessEnvironment environment = this->environment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
         windowManager.setProcessEnvironment(environment);
+        endWithTheTest(windowManager);
         windowManager.setStandardOutputFile(QProcess::nullDevice());
         windowManager.setStandardErrorFile(QProcess::nullDevice());
         windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -365,12 +378,16 @@ private slots:
             return;
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(menu),
                                        QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
-        QVERIFY2(poll([this] { return !maximized(menu) && clientRectangle(menu) == menuDesignRectangle; }),
-                 qPrintable(QStringLiteral("restored to %1,%2 %3 x %4")
-                                .arg(clientRectangle(menu).x())
-                                .arg(clientRectangle(menu).y())
-                                .arg(clientRectangle(menu).width())
-                                .arg(clientRectangle(menu).height())));
+        QRect restored;
+        const bool atDesignRectangle = poll([&] {
+            restored = clientRectangle(menu);
+            return !maximized(menu) && restored == menuDesignRectangle;
+        });
+        QVERIFY2(atDesignRectangle, qPrintable(QStringLiteral("restored to %1,%2 %3 x %4")
+                                                   .arg(restored.x())
+                                                   .arg(restored.y())
+                                                   .arg(restored.width())
+                                                   .arg(restored.height())));
 
         const QList<quint32> sizeHints = numbers(menu, QStringLiteral("WM_NORMAL_HINTS"));
         QVERIFY(sizeHints.size() >= 9);
