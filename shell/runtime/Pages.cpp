@@ -4,7 +4,7 @@
 #include "PageWindow.h"
 #include "controls/LabelWidget.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -47,10 +47,8 @@ void Pages::unload(const PageDefinition& page)
     PageWindow* closing = window(page);
     if (!closing)
         return;
-    // The page beneath becomes active when the page going was the active
-    // one; a page the window system has already deactivated on closing
-    // leaves no active page behind either.
-    const bool wasActive = closing->isActiveWindow() || !QApplication::activeWindow();
+    // The page beneath becomes active when the page going was the active one.
+    const bool wasActive = closing->isActiveWindow();
     std::erase(open_, closing);
     closing->discard();
     if (wasActive && !open_.empty())
