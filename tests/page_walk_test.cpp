@@ -37,11 +37,6 @@ const Walk walks[] = {
     {&pages::chs, &pages::sun, "Command6", "Label3", 1'000'000, nullptr},
 };
 
-QString focusedControl()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 } // namespace
 
 class PageWalkTest : public QObject {

@@ -29,11 +29,6 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::start)));
     }
 
-    QString focusedControl() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
 private slots:
     void initTestCase() { prepareApplication(); }
     void init() { pages = new Pages; }

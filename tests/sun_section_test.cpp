@@ -36,11 +36,6 @@ private:
         return topic;
     }
 
-    static QString focusedControl()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
 private slots:
     void initTestCase() { prepareApplication(); }
     void init() { pages = new Pages; }

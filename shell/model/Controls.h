@@ -73,14 +73,14 @@ struct Image {
     ControlBorder borderStyle = ControlBorder::none;
 };
 
-// Windowed; takes the focus; keeps its own copy of its drawing.
+// Windowed; takes the focus; keeps its own copy of its drawing and repaints
+// from it.
 struct PictureBox {
     const char* name = "";
     Place place{};
     ContentItem picture{};
     bool autoSize = true;
     ControlBorder borderStyle = ControlBorder::none;
-    bool autoRedraw = true;
     int tabIndex = 0;
 };
 

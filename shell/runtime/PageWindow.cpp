@@ -149,8 +149,16 @@ void PageWindow::closeEvent(QCloseEvent* event)
 
 void PageWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // Restored from maximized, a page takes its design rectangle. Qt may
+        // not have the window manager's new geometry yet: the fixed size set
+        // from its stale geometry alone would also move the window to the
+        // maximized window's corner.
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+            setGeometry(designRectangle(definition_));
         applySizeRule();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !discarded_)
         pages_.activated(*this);
     QWidget::changeEvent(event);

@@ -25,6 +25,12 @@ QWidget* activePage()
     return QApplication::activeWindow();
 }
 
+QString focusedControl()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* page = activePage();

@@ -29,6 +29,9 @@ Widget* control(const Pages& pages, const PageDefinition& page, const char* name
 // The page window that has the keyboard, as the user sees it.
 QWidget* activePage();
 
+// The name of the control that has the keyboard focus, or an empty string.
+QString focusedControl();
+
 // Presses a key on the active page, as the keyboard does: it reaches the
 // control that has the focus first.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
