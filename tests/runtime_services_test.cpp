@@ -353,10 +353,10 @@ private slots:
         QTRY_VERIFY(!window.isMaximized());
         const Place& design = page->designRectangle;
         const QSize designSize(twipsToPixels(design.width), twipsToPixels(design.height));
+        QCOMPARE(window.size(), designSize);
         if (sizable) {
             QCOMPARE(window.minimumSize(), QSize(0, 0));
         } else {
-            QCOMPARE(window.size(), designSize);
             QCOMPARE(window.minimumSize(), designSize);
             QCOMPARE(window.maximumSize(), designSize);
         }

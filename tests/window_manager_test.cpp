@@ -18,9 +18,11 @@
 #include <algorithm>
 #include <csignal>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString caption = QStringLiteral("The Orvanta v1.0");
+const QString caption = u"The Orvanta v1.0"_s;
 const QRect splashRectangle(112, 50, 547, 512);
 const QRect menuDesignRectangle(85, 92, 616, 476);
 
@@ -83,7 +85,7 @@ private:
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(u"DISPLAY"_s, display);
         return environment;
     }
 
@@ -102,56 +104,51 @@ private:
 
     static QStringList target(quint32 window)
     {
-        return window ? QStringList{QStringLiteral("-id"), QString::number(window)}
-                      : QStringList{QStringLiteral("-root")};
+        if (!window)
+            return {u"-root"_s};
+        return {u"-id"_s, QString::number(window)};
     }
 
     // The values of a window's property (of the root window for 0), in the
     // xprop format given; empty where the property is not set.
     QStringList property(quint32 window, const QString& name, const QString& format) const
     {
-        const QString output = run(QStringLiteral("xprop"), target(window) + QStringList{QStringLiteral("-notype"),
-                                                                                         QStringLiteral("-f"), name,
-                                                                                         format, QStringLiteral("=$0+"),
-                                                                                         name});
-        const QString prefix = name + QLatin1Char('=');
+        const QString output =
+            run(u"xprop"_s, target(window) + QStringList{u"-notype"_s, u"-f"_s, name, format, u"=$0+"_s, name});
+        const QString prefix = name + u'=';
         if (!output.startsWith(prefix))
             return {};
-        return output.mid(prefix.size()).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        return output.mid(prefix.size()).split(u", "_s, Qt::SkipEmptyParts);
     }
 
     QList<quint32> numbers(quint32 window, const QString& name) const
     {
         QList<quint32> values;
-        for (const QString& value : property(window, name, QStringLiteral("32c")))
+        for (const QString& value : property(window, name, u"32c"_s))
             values << value.toUInt();
         return values;
     }
 
-    QStringList atoms(quint32 window, const QString& name) const
-    {
-        return property(window, name, QStringLiteral("32a"));
-    }
+    QStringList atoms(quint32 window, const QString& name) const { return property(window, name, u"32a"_s); }
 
     QString text(quint32 window, const QString& name, const QString& format) const
     {
         QStringList values = property(window, name, format);
-        return values.size() == 1 ? values.front().remove(QLatin1Char('"')) : QString();
+        return values.size() == 1 ? values.front().remove(u'"') : QString();
     }
 
     bool maximized(quint32 window) const
     {
-        const QStringList state = atoms(window, QStringLiteral("_NET_WM_STATE"));
-        return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-               state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        const QStringList state = atoms(window, u"_NET_WM_STATE"_s);
+        return state.contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_s) && state.contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_s);
     }
 
     // The window's inside, in screen coordinates.
     QRect clientRectangle(quint32 window) const
     {
-        const QString info = run(QStringLiteral("xwininfo"), target(window));
+        const QString info = run(u"xwininfo"_s, target(window));
         const auto field = [&info](const char* name) {
-            const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+            const QRegularExpression pattern(QString::fromLatin1(name) + u":\\s*(-?\\d+)"_s);
             return pattern.match(info).captured(1).toInt();
         };
         return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
@@ -159,28 +156,26 @@ private:
 
     bool viewable(quint32 window) const
     {
-        return run(QStringLiteral("xwininfo"), target(window)).contains(QStringLiteral("Map State: IsViewable"));
+        return run(u"xwininfo"_s, target(window)).contains(u"Map State: IsViewable"_s);
     }
 
     // The window with its frame: its inside grown by the frame extents
     // (left, right, top, bottom).
     QRect frameRectangle(quint32 window) const
     {
-        const QList<quint32> extents = numbers(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+        const QList<quint32> extents = numbers(window, u"_NET_FRAME_EXTENTS"_s);
         if (extents.size() != 4)
             return {};
-        return clientRectangle(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]),
-                                                int(extents[3]));
+        return clientRectangle(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     }
 
     // The windows of the program that the window manager manages.
     QList<quint32> programWindows() const
     {
         QList<quint32> windows;
-        const QStringList lines = run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-p")})
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = run(u"wmctrl"_s, {u"-l"_s, u"-p"_s}).split(u'\n', Qt::SkipEmptyParts);
         for (const QString& line : lines) {
-            const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
             if (columns.size() > 2 && columns[2].toLongLong() == program.processId())
                 windows << columns[0].toUInt(nullptr, 16);
         }
@@ -194,26 +189,39 @@ private:
         const QList<quint32> windows = programWindows();
         if (windows.size() != 1)
             return 0;
-        const QList<quint32> active = numbers(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
-        const bool focused = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).toUInt() == windows[0];
+        const QList<quint32> active = numbers(0, u"_NET_ACTIVE_WINDOW"_s);
+        const bool focused = run(u"xdotool"_s, {u"getwindowfocus"_s}).toUInt() == windows[0];
         return active == windows && focused ? windows[0] : 0;
     }
 
-    void press(const QString& keys) const { run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
+    void press(const QString& keys) const { run(u"xdotool"_s, {u"key"_s, keys}); }
 
-    void drag(QPoint from, QPoint to) const
+    // Presses a mouse button at one point, with a modifier key held where
+    // one is given, and releases it at another. The pointer moves in steps at
+    // a hand's pace: openbox starts a drag on the first motion, and follows a
+    // resize only as fast as the program redraws the window.
+    void drag(QPoint from, QPoint to, const QString& button, const QString& modifier = {}) const
     {
-        const auto x = [](QPoint point) { return QString::number(point.x()); };
-        const auto y = [](QPoint point) { return QString::number(point.y()); };
-        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), x(from), y(from), QStringLiteral("mousedown"),
-                                        QStringLiteral("1"), QStringLiteral("mousemove"), x(to), y(to),
-                                        QStringLiteral("mouseup"), QStringLiteral("1")});
+        const auto moveTo = [](QPoint point) {
+            return QStringList{u"mousemove"_s, QString::number(point.x()), QString::number(point.y())};
+        };
+        const QStringList pause{u"sleep"_s, u"0.05"_s};
+        QStringList arguments = moveTo(from);
+        if (!modifier.isEmpty())
+            arguments += QStringList{u"keydown"_s, modifier};
+        arguments += QStringList{u"mousedown"_s, button};
+        for (int step = 1; step <= 3; ++step)
+            arguments += pause + moveTo(from + (to - from) * step / 3);
+        arguments += pause + QStringList{u"mouseup"_s, button};
+        if (!modifier.isEmpty())
+            arguments += QStringList{u"keyup"_s, modifier};
+        run(u"xdotool"_s, arguments);
     }
 
     void startProgram()
     {
         QProcessEnvironment environment = this->environment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         program.setProcessEnvironment(environment);
         endWithTheTest(program);
         program.setStandardOutputFile(QProcess::nullDevice());
@@ -228,7 +236,7 @@ private:
         startProgram();
         if (QTest::currentTestFailed())
             return;
-        press(QStringLiteral("Return"));
+        press(u"Return"_s);
         QVERIFY2(poll([this] {
                      menu = soleActiveWindow();
                      return menu && menu != splash && maximized(menu);
@@ -257,25 +265,22 @@ private slots:
         // The server picks a free display and writes its number to its output.
         server.setStandardErrorFile(QProcess::nullDevice());
         endWithTheTest(server);
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
-                                              QStringLiteral("96"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+        server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-dpi"_s, u"96"_s,
+                                 u"-nolisten"_s, u"tcp"_s});
         QVERIFY2(poll([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; }) &&
                      server.canReadLine(),
                  "Xvfb did not start");
-        display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+        display = u':' + QString::fromLatin1(server.readLine()).trimmed();
 
         // openbox with its standard key and mouse bindings, not the user's.
         QProcessEnvironment environment = this->environment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, configHome.path());
         windowManager.setProcessEnvironment(environment);
         endWithTheTest(windowManager);
         windowManager.setStandardOutputFile(QProcess::nullDevice());
         windowManager.setStandardErrorFile(QProcess::nullDevice());
-        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        QVERIFY2(poll([this] { return numbers(0, QStringLiteral("_NET_SUPPORTING_WM_CHECK")).size() == 1; }),
+        windowManager.start(u"openbox"_s, {u"--sm-disable"_s});
+        QVERIFY2(poll([this] { return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1; }),
                  "openbox did not start");
     }
 
@@ -297,8 +302,10 @@ private slots:
     void splashIsUndecoratedAtItsDesignRectangle()
     {
         startProgram();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(clientRectangle(splash), splashRectangle);
-        const QList<quint32> extents = numbers(splash, QStringLiteral("_NET_FRAME_EXTENTS"));
+        const QList<quint32> extents = numbers(splash, u"_NET_FRAME_EXTENTS"_s);
         QVERIFY2(std::all_of(extents.begin(), extents.end(), [](quint32 extent) { return extent == 0; }),
                  "the splash has a frame");
         QVERIFY(!maximized(splash));
@@ -318,12 +325,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const quint32 page = launched ? menu : splash;
-        QCOMPARE(text(page, QStringLiteral("WM_NAME"), QStringLiteral("8s")), caption);
-        QCOMPARE(text(page, QStringLiteral("_NET_WM_NAME"), QStringLiteral("8u")), caption);
-        QVERIFY(!atoms(page, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+        QCOMPARE(text(page, u"WM_NAME"_s, u"8s"_s), caption);
+        QCOMPARE(text(page, u"_NET_WM_NAME"_s, u"8u"_s), caption);
+        QVERIFY(!atoms(page, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
 
         // _NET_WM_ICON holds width, height and the ARGB pixels of each image.
-        const QList<quint32> icon = numbers(page, QStringLiteral("_NET_WM_ICON"));
+        const QList<quint32> icon = numbers(page, u"_NET_WM_ICON"_s);
         QList<QImage> shown;
         for (qsizetype at = 0; at + 2 <= icon.size();) {
             const int width = int(icon[at]), height = int(icon[at + 1]);
@@ -340,9 +347,8 @@ private slots:
         for (const QImage& image : expected) {
             const auto same = std::find_if(shown.begin(), shown.end(),
                                            [&image](const QImage& other) { return other.size() == image.size(); });
-            QVERIFY2(same != shown.end(), qPrintable(QStringLiteral("no %1 x %2 icon image")
-                                                         .arg(image.width())
-                                                         .arg(image.height())));
+            QVERIFY2(same != shown.end(),
+                     qPrintable(u"no %1 x %2 icon image"_s.arg(image.width()).arg(image.height())));
             QCOMPARE(*same, image);
         }
     }
@@ -354,12 +360,12 @@ private slots:
             return;
         QVERIFY2(!viewable(splash), "the splash is still shown");
 
-        const QList<quint32> workArea = numbers(0, QStringLiteral("_NET_WORKAREA"));
+        const QList<quint32> workArea = numbers(0, u"_NET_WORKAREA"_s);
         QVERIFY(workArea.size() >= 4);
         QCOMPARE(frameRectangle(menu), QRect(int(workArea[0]), int(workArea[1]), int(workArea[2]), int(workArea[3])));
-        QVERIFY2(numbers(menu, QStringLiteral("_NET_FRAME_EXTENTS")).value(2) > 0, "no title bar");
+        QVERIFY2(numbers(menu, u"_NET_FRAME_EXTENTS"_s).value(2) > 0, "no title bar");
 
-        const QList<quint32> motif = numbers(menu, QStringLiteral("_MOTIF_WM_HINTS"));
+        const QList<quint32> motif = numbers(menu, u"_MOTIF_WM_HINTS"_s);
         QVERIFY(motif.size() >= 3);
         QVERIFY(motif[0] & decorationsGiven);
         const quint32 decorations = motif[2];
@@ -376,64 +382,60 @@ private slots:
         launch();
         if (QTest::currentTestFailed())
             return;
-        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(menu),
-                                       QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
+        run(u"wmctrl"_s, {u"-i"_s, u"-r"_s, QString::number(menu), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s});
         QRect restored;
         const bool atDesignRectangle = poll([&] {
             restored = clientRectangle(menu);
             return !maximized(menu) && restored == menuDesignRectangle;
         });
-        QVERIFY2(atDesignRectangle, qPrintable(QStringLiteral("restored to %1,%2 %3 x %4")
-                                                   .arg(restored.x())
+        QVERIFY2(atDesignRectangle, qPrintable(u"restored to %1,%2 %3 x %4"_s.arg(restored.x())
                                                    .arg(restored.y())
                                                    .arg(restored.width())
                                                    .arg(restored.height())));
 
-        const QList<quint32> sizeHints = numbers(menu, QStringLiteral("WM_NORMAL_HINTS"));
+        const QList<quint32> sizeHints = numbers(menu, u"WM_NORMAL_HINTS"_s);
         QVERIFY(sizeHints.size() >= 9);
         QCOMPARE(sizeHints[0] & (minimumSizeGiven | maximumSizeGiven), quint32(minimumSizeGiven | maximumSizeGiven));
         const QSize size = menuDesignRectangle.size();
         QCOMPARE(QSize(int(sizeHints[5]), int(sizeHints[6])), size);
         QCOMPARE(QSize(int(sizeHints[7]), int(sizeHints[8])), size);
-        QVERIFY(!atoms(menu, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("_NET_WM_ACTION_RESIZE")));
+        QVERIFY(!atoms(menu, u"_NET_WM_ALLOWED_ACTIONS"_s).contains(u"_NET_WM_ACTION_RESIZE"_s));
 
-        // Drag the frame's bottom-right corner outwards, then the title bar:
-        // once the window has moved, openbox has handled the corner drag too.
+        // Alt with a right-button drag resizes any window that openbox lets
+        // be resized, with or without a border to take hold of; a drag on the
+        // title bar then moves it. Once the window has moved, openbox has
+        // handled the resize drag too.
         const QRect frame = frameRectangle(menu);
         QVERIFY2(frame.top() < menuDesignRectangle.top(), "no title bar");
-        drag(frame.bottomRight() - QPoint(2, 2), frame.bottomRight() + QPoint(60, 40));
+        const QPoint inside = menuDesignRectangle.center() + QPoint(100, 100);
+        drag(inside, inside + QPoint(60, 40), u"3"_s, u"alt"_s);
         const QPoint titleBar(frame.center().x(), (frame.top() + menuDesignRectangle.top()) / 2);
         const QPoint moveBy(30, 20);
-        drag(titleBar, titleBar + moveBy);
+        drag(titleBar, titleBar + moveBy, u"1"_s);
         QVERIFY2(poll([&] { return clientRectangle(menu).topLeft() == menuDesignRectangle.topLeft() + moveBy; }),
                  "the title bar drag did not move the window");
         QCOMPARE(clientRectangle(menu).size(), size);
     }
 
-    void closingTheLastPageEndsTheProgram_data()
+    void programEndsWithStatusZero_data()
     {
         QTest::addColumn<bool>("launched");
         QTest::addColumn<QStringList>("command");
-        const QStringList closeRequest{QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-c"),
-                                       QStringLiteral("WINDOW")};
-        QTest::newRow("Esc on the splash") << false
-                                           << QStringList{QStringLiteral("xdotool"), QStringLiteral("key"),
-                                                          QStringLiteral("Escape")};
+        const QStringList closeRequest{u"wmctrl"_s, u"-i"_s, u"-c"_s, u"WINDOW"_s};
+        QTest::newRow("Esc on the splash") << false << QStringList{u"xdotool"_s, u"key"_s, u"Escape"_s};
         QTest::newRow("close request to the splash") << false << closeRequest;
-        QTest::newRow("Alt+F4 on the main menu") << true
-                                                 << QStringList{QStringLiteral("xdotool"), QStringLiteral("key"),
-                                                                QStringLiteral("alt+F4")};
+        QTest::newRow("Alt+F4 on the main menu") << true << QStringList{u"xdotool"_s, u"key"_s, u"alt+F4"_s};
         QTest::newRow("close request to the main menu") << true << closeRequest;
     }
 
-    void closingTheLastPageEndsTheProgram()
+    void programEndsWithStatusZero()
     {
         QFETCH(bool, launched);
         QFETCH(QStringList, command);
         launched ? launch() : startProgram();
         if (QTest::currentTestFailed())
             return;
-        command.replaceInStrings(QStringLiteral("WINDOW"), QString::number(launched ? menu : splash));
+        command.replaceInStrings(u"WINDOW"_s, QString::number(launched ? menu : splash));
         run(command.takeFirst(), command);
         QVERIFY2(program.waitForFinished(deadlineMs), "the program is still running");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
