@@ -218,7 +218,7 @@ private:
         run(u"xdotool"_s, arguments);
     }
 
-    void startProgram()
+    void startProgram(const QString& path = QStringLiteral(ORVANTA))
     {
         QProcessEnvironment environment = this->environment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -226,9 +226,9 @@ private:
         endWithTheTest(program);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(QStringLiteral(ORVANTA), {});
+        program.start(path, {});
         QVERIFY2(program.waitForStarted(deadlineMs), qPrintable(program.errorString()));
-        QVERIFY2(poll([this] { return (splash = soleActiveWindow()) != 0; }), "the splash did not open active");
+        QVERIFY2(poll([this] { return (splash = soleActiveWindow()) != 0; }), "the first page did not open active");
     }
 
     void launch()
@@ -415,6 +415,23 @@ private slots:
         QVERIFY2(poll([&] { return clientRectangle(menu).topLeft() == menuDesignRectangle.topLeft() + moveBy; }),
                  "the title bar drag did not move the window");
         QCOMPARE(clientRectangle(menu).size(), size);
+    }
+
+    // A page without a task-bar entry tells the window manager so; a fixed
+    // dialog has a title bar with a close box only.
+    void aFixedDialogOffTheTaskBarSaysSo()
+    {
+        startProgram(QStringLiteral(WINDOW_KINDS_PROBE));
+        if (QTest::currentTestFailed())
+            return;
+        const quint32 page = splash;
+        QVERIFY(atoms(page, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
+        QVERIFY(poll([&] { return maximized(page); }));
+        QCOMPARE(atoms(page, u"_NET_WM_WINDOW_TYPE"_s).value(0), u"_NET_WM_WINDOW_TYPE_DIALOG"_s);
+        const QList<quint32> motif = numbers(page, u"_MOTIF_WM_HINTS"_s);
+        QVERIFY(motif.size() >= 3);
+        QVERIFY(motif[2] & title);
+        QVERIFY(!(motif[2] & (allBut | minimizeButton | maximizeButton)));
     }
 
     void programEndsWithStatusZero_data()
