@@ -67,6 +67,7 @@ constexpr Control drawingControls[] = {
     Image{.name = "Image1", .place = {300, 3000, 1500, 750}, .picture = {"sun.ico"}, .stretch = true},
     Label{.name = "Label3", .place = {4500, 3000, 3000, 300}, .caption = "Icon pointer", .font = plain,
           .autoSize = true, .mousePointer = MousePointer::icon, .tabIndex = 1},
+    PictureBox{.name = "Picture1", .place = {0, 4500, 1500, 1500}, .picture = {"sunintro.bmp"}, .tabIndex = 2},
 };
 
 constinit const PageDefinition drawing{.name = "drawing", .caption = "Drawing", .designRectangle = {0, 0, 9000, 6000},
@@ -267,6 +268,16 @@ private slots:
         QCOMPARE(control(*pages, routing, "Image1"), nullptr);
         open(routing);
         QCOMPARE(control(*pages, routing, "Image1")->size(), QSize(32, 32));
+    }
+
+    void aPictureBoxTakesItsPictureSizeAndTheFocus()
+    {
+        PageWindow& window = open(drawing);
+        QWidget* box = control(*pages, drawing, "Picture1");
+        QCOMPARE(box->geometry(), QRect(0, 300, 216, 212));
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QImage picture(QStringLiteral(":/content/sunintro.bmp"));
+        QCOMPARE(window.grab().toImage().pixel(100, 300 + 50), picture.pixel(100, 50));
     }
 
     void anAutoSizedLabelFitsItsCaptionInTheFontUsed()
