@@ -199,7 +199,7 @@ private slots:
         int hatch = 0;
         int black = 0;
         for (int x = 10; x < 90; ++x) {
-            const QColor colour = shot.pixel(x, 20);
+            const QColor colour = shot.pixel(x, 22);
             hatch += colour == QColor(0x00, 0x00, 0x80);
             black += colour == QColor(Qt::black);
         }

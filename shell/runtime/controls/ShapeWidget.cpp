@@ -3,6 +3,7 @@
 #include "runtime/Colours.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -17,32 +18,65 @@ ShapeWidget::ShapeWidget(const Shape& definition, QWidget* parent)
                 twipsToPixels(definition.place.width), twipsToPixels(definition.place.height));
 }
 
+namespace {
+
+// The cross fill: a grid of one-pixel lines every eight pixels, drawn as
+// rectangles so that the grid keeps its spacing at every scale (Qt's own
+// pattern brushes repeat every eight device pixels).
+constexpr int hatchSpacing = 8;
+constexpr int hatchPhase = 4;
+
+void fillCross(QPainter& painter, const QRect& area, const QColor& colour)
+{
+    for (int x = area.left() + hatchPhase; x <= area.right(); x += hatchSpacing)
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
+    for (int y = area.top() + hatchPhase; y <= area.bottom(); y += hatchSpacing)
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
+}
+
+// A one-pixel outline along the inside of the box, filled rather than
+// stroked for the same reason.
+void outlineBox(QPainter& painter, const QRect& box, const QColor& colour)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+}
+
+} // namespace
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect outline = rect();
-    if (definition_.shape == ShapeKind::circle) {
+    const bool circle = definition_.shape == ShapeKind::circle;
+    QRect box = rect();
+    if (circle) {
         const int diameter = std::min(width(), height());
-        outline = QRect(0, 0, diameter, diameter);
-        outline.moveCenter(rect().center());
+        box = QRect(0, 0, diameter, diameter);
+        box.moveCenter(rect().center());
+        QPainterPath disc;
+        disc.addEllipse(QRectF(box));
+        painter.setClipPath(disc);
     }
-    const QRect inside = outline.adjusted(0, 0, -1, -1);
-    const auto draw = [&](const QBrush& brush, const QPen& pen) {
-        painter.setBrush(brush);
-        painter.setPen(pen);
-        if (definition_.shape == ShapeKind::circle)
-            painter.drawEllipse(inside);
-        else
-            painter.drawRect(inside);
-    };
 
     if (definition_.backStyle == BackStyle::opaque)
-        draw(colourOr(definition_.backColor, QPalette::Button), Qt::NoPen);
-    // A cross fill is a grid of thin lines in the fill colour; between them
-    // the page shows through (Qt's default transparent background mode).
+        painter.fillRect(box, colourOr(definition_.backColor, QPalette::Button));
     const QColor fill = toQColor(definition_.fillColor);
-    draw(definition_.fillStyle == FillStyle::cross ? QBrush(fill, Qt::CrossPattern) : QBrush(fill),
-         QPen(colourOr(definition_.borderColor, QPalette::WindowText), 1));
+    if (definition_.fillStyle == FillStyle::cross)
+        fillCross(painter, box, fill);
+    else
+        painter.fillRect(box, fill);
+
+    const QColor border = colourOr(definition_.borderColor, QPalette::WindowText);
+    if (circle) {
+        painter.setClipping(false);
+        painter.setPen(QPen(border, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+    } else {
+        outlineBox(painter, box, border);
+    }
 }
 
 } // namespace orvanta
