@@ -4,7 +4,6 @@
 #include "runtime/Content.h"
 #include "runtime/Fonts.h"
 
-
 namespace orvanta {
 
 ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
