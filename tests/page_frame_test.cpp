@@ -3,6 +3,7 @@
 
 #include "pages/ShellPages.h"
 #include "runtime/controls/LabelWidget.h"
+#include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QPlainTextEdit>
@@ -13,12 +14,10 @@
 using namespace orvanta;
 using namespace orvanta::testing;
 
-class PageFrameTest : public QObject {
+class PageFrameTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    Pages* pages = nullptr;
-
     QPlainTextEdit* openArticlePage(const PageDefinition& page)
     {
         pages->show(pages::start);
@@ -38,14 +37,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { pages = new Pages; }
-    void cleanup()
-    {
-        delete pages;
-        settle();
-    }
-
     void enterEscapeAndSpaceChangeNothingInTheArticle()
     {
         QPlainTextEdit* article = openArticlePage(pages::intro);

@@ -7,6 +7,7 @@
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
 #include "sections/sun/SunPages.h"
+#include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QSignalSpy>
@@ -39,12 +40,10 @@ const Walk walks[] = {
 
 } // namespace
 
-class PageWalkTest : public QObject {
+class PageWalkTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    Pages* pages = nullptr;
-
     // Opens the menu that holds the button by the same road a reader takes.
     void openMenu(const PageDefinition& menu)
     {
@@ -68,14 +67,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { pages = new Pages; }
-    void cleanup()
-    {
-        delete pages;
-        settle();
-    }
-
     void everyPageOpensAndGoesBack_data()
     {
         QTest::addColumn<int>("index");

@@ -3,6 +3,7 @@
 
 #include "runtime/Fonts.h"
 #include "runtime/controls/LabelWidget.h"
+#include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QClipboard>
@@ -88,12 +89,10 @@ constinit const PageDefinition fixedDialog{.name = "dialog", .caption = "Fixed d
 
 Q_DECLARE_METATYPE(const orvanta::PageDefinition*)
 
-class RuntimeServicesTest : public QObject {
+class RuntimeServicesTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    Pages* pages = nullptr;
-
     PageWindow& open(const PageDefinition& page)
     {
         pages->show(page);
@@ -106,14 +105,6 @@ private:
     QPlainTextEdit* article() { return control<QPlainTextEdit>(*pages, keys, "Text1"); }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { pages = new Pages; }
-    void cleanup()
-    {
-        delete pages;
-        settle();
-    }
-
     void clicksGoToTheTopmostControlThatTakesThem_data()
     {
         QTest::addColumn<QPoint>("point");

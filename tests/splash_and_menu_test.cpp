@@ -1,6 +1,7 @@
 // The splash and the main menu, driven by mouse and keys as a user does.
 
 #include "pages/ShellPages.h"
+#include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QPushButton>
@@ -9,12 +10,10 @@
 using namespace orvanta;
 using namespace orvanta::testing;
 
-class SplashAndMenuTest : public QObject {
+class SplashAndMenuTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    Pages* pages = nullptr;
-
     void startProgram()
     {
         pages->show(pages::main);
@@ -30,14 +29,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { pages = new Pages; }
-    void cleanup()
-    {
-        delete pages;
-        settle();
-    }
-
     void splashOpensAtItsDesignRectangleWithoutTitleBar()
     {
         startProgram();

@@ -2,6 +2,7 @@
 
 #include "pages/ShellPages.h"
 #include "sections/sun/SunPages.h"
+#include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QPlainTextEdit>
@@ -11,12 +12,10 @@
 using namespace orvanta;
 using namespace orvanta::testing;
 
-class SunSectionTest : public QObject {
+class SunSectionTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    Pages* pages = nullptr;
-
     PageWindow& openSunMenu()
     {
         pages->show(pages::start);
@@ -37,14 +36,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-    void init() { pages = new Pages; }
-    void cleanup()
-    {
-        delete pages;
-        settle();
-    }
-
     void enterAsTheMenuOpensShowsTheIntroduction()
     {
         openSunMenu();
