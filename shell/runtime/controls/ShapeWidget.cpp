@@ -1,5 +1,6 @@
 #include "ShapeWidget.h"
 
+#include "SunkenBorder.h"
 #include "runtime/Colours.h"
 
 #include <QPainter>
@@ -8,15 +9,6 @@
 #include <algorithm>
 
 namespace orvanta {
-
-ShapeWidget::ShapeWidget(const Shape& definition, QWidget* parent)
-    : QWidget(parent), definition_(definition)
-{
-    setObjectName(QString::fromLatin1(definition.name));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(twipsToPixels(definition.place.left), twipsToPixels(definition.place.top),
-                twipsToPixels(definition.place.width), twipsToPixels(definition.place.height));
-}
 
 namespace {
 
@@ -34,17 +26,16 @@ void fillCross(QPainter& painter, const QRect& area, const QColor& colour)
         painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
 }
 
-// A one-pixel outline along the inside of the box, filled rather than
-// stroked for the same reason.
-void outlineBox(QPainter& painter, const QRect& box, const QColor& colour)
-{
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
-}
-
 } // namespace
+
+ShapeWidget::ShapeWidget(const Shape& definition, QWidget* parent)
+    : QWidget(parent), definition_(definition)
+{
+    setObjectName(QString::fromLatin1(definition.name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(twipsToPixels(definition.place.left), twipsToPixels(definition.place.top),
+                twipsToPixels(definition.place.width), twipsToPixels(definition.place.height));
+}
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
@@ -75,7 +66,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(box.adjusted(0, 0, -1, -1));
     } else {
-        outlineBox(painter, box, border);
+        drawEdges(painter, box, border, border);
     }
 }
 

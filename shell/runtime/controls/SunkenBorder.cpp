@@ -6,18 +6,18 @@
 
 namespace orvanta {
 
-// Each edge is filled as a one-pixel rectangle rather than stroked, so that
-// it covers whole device pixels at any scale.
+void drawEdges(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
+}
+
 void drawSunkenBorder(QPainter& painter, const QRect& box)
 {
-    const auto edge = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-    };
-    edge(box, QColor(0x80, 0x80, 0x80), Qt::white);
-    edge(box.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    drawEdges(painter, box, QColor(0x80, 0x80, 0x80), Qt::white);
+    drawEdges(painter, box.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace orvanta
