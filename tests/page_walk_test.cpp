@@ -17,26 +17,41 @@ using namespace orvanta::testing;
 
 namespace {
 
+// One row per page below the main menu: the menu and control that open it,
+// the caption its window must show, its back label, pause count and first
+// focus control.
 struct Walk {
     const PageDefinition* page;
     const PageDefinition* menu;
-    const char* button;
+    const char* opener;
+    const char* caption;
     const char* backLabel;
     quint32 pauseCount;
     const char* firstFocus;
 };
 
 const Walk walks[] = {
-    {&pages::intro, &pages::start, "Command1", "Label4", 100'000, "Text1"},
-    {&pages::origin, &pages::start, "Command3", "Label3", 1'000'000, "Text1"},
-    {&pages::sun, &pages::start, "Command7", "Label4", 1'000'000, "Command1"},
-    {&pages::sunintro, &pages::sun, "Command1", "Label4", 1'000'000, "Text1"},
-    {&pages::structure, &pages::sun, "Command2", "Label4", 1'000'000, "Text1"},
-    {&pages::sunspots, &pages::sun, "Command3", "Label4", 1'000'000, "Text1"},
-    {&pages::solarmg, &pages::sun, "Command4", "Label3", 1'000'000, "Text1"},
-    {&pages::history, &pages::sun, "Command5", "Label3", 1'000'000, "Text1"},
-    {&pages::chs, &pages::sun, "Command6", "Label3", 1'000'000, nullptr},
+    {&pages::intro, &pages::start, "Command1", "The Orvanta - Inroduction", "Label4", 100'000, "Text1"},
+    {&pages::origin, &pages::start, "Command3", "How did the Orvanta came into being _ Theories of Origin", "Label3",
+     1'000'000, "Text1"},
+    {&pages::sun, &pages::start, "Command7", "Our Sun", "Label4", 1'000'000, "Command1"},
+    {&pages::sunintro, &pages::sun, "Command1", "Our Sun - Introduction", "Label4", 1'000'000, "Text1"},
+    {&pages::structure, &pages::sun, "Command2", "Our Sun - Structure and Composition", "Label4", 1'000'000, "Text1"},
+    {&pages::sunspots, &pages::sun, "Command3", "Our Sun - Sunspots", "Label4", 1'000'000, "Text1"},
+    {&pages::solarmg, &pages::sun, "Command4", "Our Sun - Solar Wind and Magnetic Field", "Label3", 1'000'000, "Text1"},
+    {&pages::history, &pages::sun, "Command5", "Our Sun - History of Scientific Observation", "Label3", 1'000'000, "Text1"},
+    {&pages::chs, &pages::sun, "Command6", "Our Sun - Characteristics", "Label3", 1'000'000, nullptr},
 };
+
+// The road from the main menu to the menu that holds an opener: the walk row
+// of that menu says which control of its own menu opens it.
+const Walk* rowOf(const PageDefinition& page)
+{
+    for (const Walk& walk : walks)
+        if (walk.page == &page)
+            return &walk;
+    return nullptr;
+}
 
 } // namespace
 
@@ -44,13 +59,24 @@ class PageWalkTest : public PageTestCase {
     Q_OBJECT
 
 private:
-    // Opens the menu that holds the button by the same road a reader takes.
+    // Opens the menu that holds the opener by the same road a reader takes:
+    // from the main menu down, one click a level.
     void openMenu(const PageDefinition& menu)
     {
-        pages->show(pages::start);
-        if (&menu != &pages::start)
-            QTest::mouseClick(control(*pages, pages::start, "Command7"), Qt::LeftButton);
+        if (const Walk* road = rowOf(menu)) {
+            openMenu(*road->menu);
+            clickOpener(*road);
+        } else {
+            pages->show(menu);
+        }
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, menu)));
+    }
+
+    void clickOpener(const Walk& walk)
+    {
+        QWidget* opener = control(*pages, *walk.menu, walk.opener);
+        QVERIFY2(opener, walk.opener);
+        QTest::mouseClick(opener, Qt::LeftButton);
     }
 
     void checkOpened(const Walk& walk)
@@ -58,7 +84,7 @@ private:
         PageWindow& window = openWindow(*pages, *walk.page);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(window.isMaximized());
-        QCOMPARE(window.windowTitle(), QString::fromLatin1(walk.page->caption));
+        QCOMPARE(window.windowTitle(), QString::fromLatin1(walk.caption));
         QCOMPARE(focusedControl(), walk.firstFocus ? QString::fromLatin1(walk.firstFocus) : QString());
         auto* back = control<LabelWidget>(*pages, *walk.page, walk.backLabel);
         QVERIFY(back);
@@ -79,7 +105,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
-        QTest::mouseClick(control(*pages, *walk.menu, walk.button), Qt::LeftButton);
+        clickOpener(walk);
         checkOpened(walk);
         renderPage(*pages, *walk.page);
 
@@ -97,7 +123,7 @@ private slots:
 
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.button));
+        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
         pressKey(Qt::Key_Return);
         checkOpened(walk);
     }
@@ -109,7 +135,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
-        QTest::mouseClick(control(*pages, *walk.menu, walk.button), Qt::LeftButton);
+        clickOpener(walk);
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.page)));
         QSignalSpy paused(pages, &Pages::backPaused);
         QSignalSpy ended(pages, &Pages::programEnded);
@@ -119,7 +145,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.button));
+        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
     }
 };
 

@@ -9,5 +9,13 @@ struct ContentItem {
 };
 
 inline constexpr ContentItem sunIcon{"sun.ico"};
+inline constexpr ContentItem earthIcon{"earth.ico"};
+inline constexpr ContentItem fullMoonIcon{"full-moon.ico"};
+inline constexpr ContentItem halfMoonIcon{"half-moon.ico"};
+inline constexpr ContentItem newMoonIcon{"new-moon.ico"};
+inline constexpr ContentItem leftCrescentIcon{"left-crescent.ico"};
+inline constexpr ContentItem rightCrescentIcon{"right-crescent.ico"};
+inline constexpr ContentItem leftDarkGibbousIcon{"left-dark-gibbous.ico"};
+inline constexpr ContentItem rightDarkGibbousIcon{"right-dark-gibbous.ico"};
 
 } // namespace orvanta
