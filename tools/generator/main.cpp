@@ -38,6 +38,13 @@ const PictureItem pictures[] = {
 
 const IconItem icons[] = {
     {"sun.ico", sunIcon},
+    {"full-moon.ico", fullMoonIcon},
+    {"half-moon.ico", halfMoonIcon},
+    {"new-moon.ico", newMoonIcon},
+    {"left-crescent.ico", leftCrescentIcon},
+    {"right-crescent.ico", rightCrescentIcon},
+    {"left-dark-gibbous.ico", leftDarkGibbousIcon},
+    {"right-dark-gibbous.ico", rightDarkGibbousIcon},
 };
 
 bool writeFile(const QString &path, const QByteArray &bytes)

@@ -20,3 +20,11 @@ QImage sunintroPicture();
 QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
+
+IconDrawing fullMoonIcon();
+IconDrawing halfMoonIcon();
+IconDrawing newMoonIcon();
+IconDrawing leftCrescentIcon();
+IconDrawing rightCrescentIcon();
+IconDrawing leftDarkGibbousIcon();
+IconDrawing rightDarkGibbousIcon();
