@@ -34,6 +34,7 @@ const PictureItem pictures[] = {
     {"structure.bmp", structurePicture},
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
+    {"moon.bmp", moonPicture},
 };
 
 const IconItem icons[] = {

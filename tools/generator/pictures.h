@@ -21,6 +21,8 @@ QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
 
+QImage moonPicture();
+
 IconDrawing fullMoonIcon();
 IconDrawing halfMoonIcon();
 IconDrawing newMoonIcon();
