@@ -168,3 +168,10 @@ void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::
         }
     }
 }
+
+void paintSheetFootnote(QPainter& painter, const QRect& area, const QString& text)
+{
+    painter.setPen(figureInk);
+    painter.setFont(sheetFont(9, false));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, text);
+}

@@ -36,3 +36,7 @@ QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& na
 // The groups one below the other in a column `width` pixels wide, from
 // `topLeft` down.
 void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::vector<FigureGroup>& groups);
+
+// A line of small print at the bottom right of `area`, such as the note that
+// explains the marks on some of the figures.
+void paintSheetFootnote(QPainter& painter, const QRect& area, const QString& text);

@@ -35,6 +35,7 @@ const PictureItem pictures[] = {
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
     {"moon.bmp", moonPicture},
+    {"mchs.bmp", mchsPicture},
 };
 
 const IconItem icons[] = {
