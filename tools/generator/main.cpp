@@ -35,6 +35,7 @@ const PictureItem pictures[] = {
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
     {"moon.bmp", moonPicture},
+    {"mexplr.bmp", mexplrPicture},
     {"mchs.bmp", mchsPicture},
 };
 

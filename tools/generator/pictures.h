@@ -22,6 +22,7 @@ QImage sunspotsPicture();
 QImage chsPicture();
 
 QImage moonPicture();
+QImage mexplrPicture();
 QImage mchsPicture();
 
 IconDrawing fullMoonIcon();
