@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 // A photograph taken on the Moon: large boulders in the foreground, a flat
@@ -76,6 +77,7 @@ struct Pebble {
     double x;
     double foot;
     double radius;
+    std::uint32_t seed;
 };
 
 // The plain in perspective: a pixel at height y shows the ground this far
@@ -104,7 +106,7 @@ std::vector<Pebble> makePebbles()
         if (foot <= mountainFoot + 1.0)
             continue;
         const double size = 0.01 + 0.06 * std::pow(random.uniform(), 3.0);
-        pebbles.push_back({random.uniform(0.0, pictureWidth), foot, size * pixelsPerMetre(ahead)});
+        pebbles.push_back({random.uniform(0.0, pictureWidth), foot, size * pixelsPerMetre(ahead), std::uint32_t(900 + i)});
     }
     return pebbles;
 }
@@ -133,20 +135,17 @@ Light groundLight(double x, double y, const std::vector<Crater>& craters)
     return drawing::fromRgb(172, 164, 150) * brightness;
 }
 
-// A pebble lit like a lumpy, flattened ball; `hit` tells whether the
-// point is on it.
-Light pebbleLight(const Pebble& pebble, double x, double y, bool& hit)
+// A pebble lit like a lumpy, flattened ball, where the point is on it.
+std::optional<Light> pebbleLight(const Pebble& pebble, double x, double y)
 {
     const double centreY = pebble.foot - 0.5 * pebble.radius;
     const double dx = (x - pebble.x) / pebble.radius;
     const double dy = (y - centreY) / (0.75 * pebble.radius);
-    hit = false;
-    if (dx * dx + dy * dy > 1.6)
+    if (dx * dx + dy * dy > 1.6 || y >= pebble.foot)
         return {};
-    const double lump = 0.75 + 0.5 * drawing::valueNoise(std::uint32_t(pebble.x * 7.0), std::atan2(dy, dx) * 1.3 + 4.0, 0.5);
+    const double lump = 0.75 + 0.5 * drawing::valueNoise(pebble.seed, std::atan2(dy, dx) * 1.3 + 4.0, 0.5);
     const double squared = (dx * dx + dy * dy) / (lump * lump);
-    hit = squared < 1.0 && y < pebble.foot;
-    if (!hit)
+    if (squared >= 1.0)
         return {};
     const Vec3 normal = drawing::normalized({dx, dy, std::sqrt(1.0 - squared) * 0.8});
     return drawing::fromRgb(160, 156, 148) * (0.06 + 0.9 * drawing::lambert(normal, towardsSun));
@@ -189,12 +188,8 @@ Boulder makeBoulder(double centreX, double centreY, double halfWidth, double hal
     return boulder;
 }
 
-struct BoulderHit {
-    bool hit = false;
-    Light light;
-};
-
-BoulderHit traceBoulder(const Boulder& boulder, double x, double y)
+// The light from the boulder, where the point is on it.
+std::optional<Light> boulderLight(const Boulder& boulder, double x, double y)
 {
     if (y > boulder.foot + 1.0)
         return {};
@@ -204,22 +199,22 @@ BoulderHit traceBoulder(const Boulder& boulder, double x, double y)
         return {};
     // The lowest plane is the face in view; the facets are blended where
     // they meet, so that the edges are worn round.
-    double depth = 0.0;
-    double weights = 0.0;
-    Vec3 slope{0.0, 0.0, 0.0};
     double lowest = 1e9;
     for (const Vec3& facet : boulder.facets)
         lowest = std::min(lowest, facet.z - facet.x * u - facet.y * v);
+    double depth = 0.0;
+    double slopeX = 0.0;
+    double slopeY = 0.0;
+    double weights = 0.0;
     for (const Vec3& facet : boulder.facets) {
         const double d = facet.z - facet.x * u - facet.y * v;
         const double weight = std::exp(-(d - lowest) / 0.05);
         weights += weight;
-        slope = {slope.x + weight * facet.x, slope.y + weight * facet.y, 0.0};
+        slopeX += weight * facet.x;
+        slopeY += weight * facet.y;
         depth += weight * d;
     }
     depth /= weights;
-    const Vec3 faceSlope{slope.x / weights, slope.y / weights, 0.0};
-    const Vec3* face = &faceSlope;
     const double jag = 0.12 * (drawing::fractalNoise(boulder.seed + 1U, x / 6.0, y / 6.0, 3) - 0.5);
     if (depth + jag <= 0.0 || y > boulder.foot + 4.0 * jag)
         return {};
@@ -227,8 +222,8 @@ BoulderHit traceBoulder(const Boulder& boulder, double x, double y)
     // and cracks in the rock.
     const double bumpX = drawing::fractalNoise(boulder.seed + 2U, x / 3.0, y / 3.0, 4) - 0.5;
     const double bumpY = drawing::fractalNoise(boulder.seed + 3U, x / 3.0, y / 3.0, 4) - 0.5;
-    const Vec3 normal = drawing::normalized({face->x + 0.9 * bumpX,
-                                             face->y * boulder.halfWidth / boulder.halfHeight + 0.9 * bumpY, 1.0});
+    const Vec3 normal = drawing::normalized(
+        {slopeX / weights + 0.9 * bumpX, slopeY / weights * boulder.halfWidth / boulder.halfHeight + 0.9 * bumpY, 1.0});
     const double crack = drawing::smoothstep(0.47, 0.5, drawing::fractalNoise(boulder.seed + 4U, x / 7.0, y / 5.0, 2))
                          * drawing::smoothstep(0.53, 0.5, drawing::fractalNoise(boulder.seed + 4U, x / 7.0, y / 5.0, 2));
     const double albedo = (0.85 + 0.3 * (drawing::fractalNoise(boulder.seed + 5U, x / 3.0, y / 3.0, 3) - 0.5))
@@ -237,7 +232,7 @@ BoulderHit traceBoulder(const Boulder& boulder, double x, double y)
     // going quite black.
     const double bounce = 0.05 + 0.05 * std::max(0.0, normal.y);
     const double lit = drawing::lambert(normal, towardsSun);
-    return {true, drawing::fromRgb(170, 166, 158) * (albedo * (bounce + 0.95 * lit))};
+    return drawing::fromRgb(170, 166, 158) * (albedo * (bounce + 0.95 * lit));
 }
 
 // Whether a point lies within the boulder's outline, its rough edge left
@@ -268,57 +263,56 @@ bool inShadowOf(const Boulder& boulder, double x, double y)
             return true;
     return false;
 }
-}
 
-QImage mexplrPicture()
-{
-    const std::vector<Crater> craters = makeCraters();
-    const std::vector<Pebble> pebbles = makePebbles();
+struct Scene {
+    std::vector<Crater> craters = makeCraters();
+    std::vector<Pebble> pebbles = makePebbles();
     // The nearest boulders last: each hides what stands behind it.
-    const std::vector<Boulder> boulders = {
+    std::vector<Boulder> boulders = {
         makeBoulder(172.0, 128.0, 24.0, 20.0, 146.0, 31U),
         makeBoulder(118.0, 112.0, 9.0, 7.0, 117.0, 32U),
         makeBoulder(66.0, 136.0, 56.0, 44.0, 176.0, 33U),
         makeBoulder(198.0, 174.0, 22.0, 18.0, 194.0, 34U),
     };
+};
+
+Light sceneLight(const Scene& scene, double x, double y)
+{
+    Light light;
+    if (y >= std::min(massifTop(x), ridgeTop(x)) && y < footOfMountains(x)) {
+        light = mountainLight(x, y);
+    } else if (y >= footOfMountains(x)) {
+        light = groundLight(x, y, scene.craters);
+        for (const Pebble& pebble : scene.pebbles)
+            if (inPebbleShadow(pebble, x, y))
+                light = light * 0.1;
+        for (const Boulder& boulder : scene.boulders)
+            if (inShadowOf(boulder, x, y))
+                light = light * 0.08;
+        for (const Pebble& pebble : scene.pebbles)
+            if (const std::optional<Light> onPebble = pebbleLight(pebble, x, y))
+                light = *onPebble;
+    }
+    for (const Boulder& boulder : scene.boulders)
+        if (const std::optional<Light> onBoulder = boulderLight(boulder, x, y))
+            light = *onBoulder;
+    return light;
+}
+
+}
+
+QImage mexplrPicture()
+{
+    const Scene scene;
     drawing::Canvas canvas(pictureWidth, pictureHeight);
     const double step = 1.0 / samplesPerSide;
-    for (int py = 0; py < pictureHeight; ++py) {
-        for (int px = 0; px < pictureWidth; ++px) {
+    for (int y = 0; y < pictureHeight; ++y) {
+        for (int x = 0; x < pictureWidth; ++x) {
             Light sum;
-            for (int sy = 0; sy < samplesPerSide; ++sy) {
-                for (int sx = 0; sx < samplesPerSide; ++sx) {
-                    const double x = px + (sx + 0.5) * step;
-                    const double y = py + (sy + 0.5) * step;
-                    Light light;
-                    if (y < std::min(massifTop(x), ridgeTop(x)))
-                        light = {};
-                    else if (y < footOfMountains(x))
-                        light = mountainLight(x, y);
-                    else {
-                        light = groundLight(x, y, craters);
-                        for (const Pebble& pebble : pebbles)
-                            if (inPebbleShadow(pebble, x, y))
-                                light = light * 0.1;
-                        for (const Boulder& boulder : boulders)
-                            if (inShadowOf(boulder, x, y))
-                                light = light * 0.08;
-                        for (const Pebble& pebble : pebbles) {
-                            bool hit = false;
-                            const Light onPebble = pebbleLight(pebble, x, y, hit);
-                            if (hit)
-                                light = onPebble;
-                        }
-                    }
-                    for (const Boulder& boulder : boulders) {
-                        const BoulderHit hit = traceBoulder(boulder, x, y);
-                        if (hit.hit)
-                            light = hit.light;
-                    }
-                    sum = sum + light;
-                }
-            }
-            canvas.at(px, py) = sum * (step * step);
+            for (int sy = 0; sy < samplesPerSide; ++sy)
+                for (int sx = 0; sx < samplesPerSide; ++sx)
+                    sum = sum + sceneLight(scene, x + (sx + 0.5) * step, y + (sy + 0.5) * step);
+            canvas.at(x, y) = sum * (step * step);
         }
     }
     return canvas.toImage();
