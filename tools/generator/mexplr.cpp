@@ -21,7 +21,7 @@ namespace {
 
 constexpr int pictureWidth = 216;
 constexpr int pictureHeight = 192;
-constexpr int samplesPerSide = 3;
+constexpr int samplesPerSide = 2;
 
 // About where the mountains rise from the plain, and the line far beyond
 // them where the plain would meet the sky.

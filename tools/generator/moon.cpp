@@ -133,8 +133,8 @@ std::vector<Sea> makeSeas()
         roundSea({17, 59}, 285, 0.54, 0.7),
         // Mare Vaporum, Sinus Medii, Palus Putredinis, Lacus Somniorum and
         // Lacus Mortis
-        roundSea({13.3, 3.6}, 120, 0.44, 0.0, 0.7),
-        roundSea({2.4, 1.7}, 150, 0.30),
+        {{{17, 1}, {16, 6}, {13, 9}, {10, 8}, {8, 4}, {10, 0}, {13, -2}}, 0.42, 0.0, 0.7},
+        {{{6, -4}, {5, 3}, {2, 7}, {-1, 5}, {-1, -1}, {2, -4}}, 0.24, 0.0, 0.0},
         roundSea({26.5, 0.4}, 90, 0.36, 0.0, 0.5),
         roundSea({38, 30}, 190, 0.32, 0.0, 0.3),
         roundSea({45, 27}, 75, 0.34),
@@ -233,7 +233,7 @@ QImage paintSeaMap()
     }
     painter.end();
     // Seen from the Earth, a shore fades over a few kilometres.
-    return softened(map, 3);
+    return softened(map, 4);
 }
 
 struct SeaSample {
@@ -332,6 +332,7 @@ struct Crater {
     double rim;
     double floor;
     double reachCosine; // points farther off than this are beyond its reach
+    double reachChord;  // the straight distance that goes with it
 };
 
 std::vector<Crater> makeCraters()
@@ -346,7 +347,7 @@ std::vector<Crater> makeCraters()
         return Vec3{across * std::cos(around), across * std::sin(around), z};
     };
     const auto add = [&craters](Vec3 centre, double radius, double rim, double floor) {
-        craters.push_back({centre, radius, rim, floor, std::cos(radius * 2.5)});
+        craters.push_back({centre, radius, rim, floor, std::cos(radius * 2.5), 2.0 * std::sin(radius * 1.25)});
     };
     for (int i = 0; i < 140; ++i) {
         const Vec3 centre = place();
@@ -422,13 +423,16 @@ double rayLight(const RaySystem& system, Vec3 point)
         const Ray& ray = system.rays[i];
         if (distance > ray.length)
             continue;
-        const double along = distance / ray.length;
-        const std::uint32_t seed = system.seed * 131U + std::uint32_t(i);
         // A ray wanders a little from its straight course, widens as it goes
         // and breaks up into bright knots and gaps.
-        const double wander = 0.6 * ray.width * (drawing::valueNoise(seed, reached * 5.0, 0.5) - 0.5);
-        const double lateral = std::sin(distance) * std::remainder(bearing - ray.bearing, 2.0 * std::numbers::pi) + wander;
+        const double straightLateral = std::sin(distance) * std::remainder(bearing - ray.bearing, 2.0 * std::numbers::pi);
         const double width = ray.width * (1.0 + 3.0 * reached);
+        if (std::abs(straightLateral) > 3.0 * width + ray.width)
+            continue;
+        const double along = distance / ray.length;
+        const std::uint32_t seed = system.seed * 131U + std::uint32_t(i);
+        const double wander = 0.6 * ray.width * (drawing::valueNoise(seed, reached * 5.0, 0.5) - 0.5);
+        const double lateral = straightLateral + wander;
         const double knots = drawing::smoothstep(0.25, 0.75, drawing::fractalNoise(seed + 500U, reached * 14.0, 0.5, 2));
         streaks += ray.brightness * (0.25 + 0.75 * knots) * std::exp(-(lateral / width) * (lateral / width))
                    * (1.0 - along);
@@ -482,6 +486,10 @@ public:
         // The old craters show a little in the highlands; the fresh ones are
         // bright everywhere.
         for (const Crater& crater : craters) {
+            // Most craters lie far off; the cheap test on one axis leaves
+            // them out before the full one.
+            if (std::abs(point.x - crater.centre.x) > crater.reachChord)
+                continue;
             const double cosine = dot(point, crater.centre);
             if (cosine < crater.reachCosine)
                 continue;
