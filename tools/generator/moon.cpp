@@ -232,7 +232,8 @@ QImage paintSeaMap()
         painter.drawPath(shorePath(sea.shore));
     }
     painter.end();
-    // Seen from the Earth, a shore fades over a few kilometres.
+    // Seen from the Earth, a shore is no sharp line: it fades over some
+    // tens of kilometres.
     return softened(map, 4);
 }
 
