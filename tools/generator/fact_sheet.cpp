@@ -61,7 +61,7 @@ std::vector<TextRun> textRuns(const QString& value)
     for (const QChar character : value) {
         if (character == QLatin1Char('^'))
             runs.push_back({QString(), true});
-        else if (runs.back().raised && character == QLatin1Char(' '))
+        else if (runs.back().raised && !character.isDigit() && character != QChar(0x2212))
             runs.push_back({QString(character), false});
         else
             runs.back().text += character;

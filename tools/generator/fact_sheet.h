@@ -11,11 +11,12 @@
 // figures, each under a dark red heading, each figure in a pale box shaded
 // grey along its left and bottom edges.
 
-// One figure. `value` is the metric value; a '^' in it raises the digits up
-// to the next blank as an exponent, as in "3.83 x 10^26 W". A figure with an
-// `imperial` value takes two lines: the label and the value on the first,
-// the imperial value in parentheses under the value. A figure without one
-// takes a single line, and one without a label shows its value at the left.
+// One figure. `value` is the metric value; a '^' in it raises the digits
+// that follow it (and a minus sign among them) as an exponent, as in
+// "3.83 x 10^26 W" or "1.62 m/s^2". A figure with an `imperial` value takes
+// two lines: the label and the value on the first, the imperial value in
+// parentheses under the value. A figure without one takes a single line, and
+// one without a label shows its value at the left.
 struct Figure {
     QString label;
     QString value;

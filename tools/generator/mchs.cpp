@@ -40,14 +40,14 @@ std::vector<FigureGroup> rightColumn()
          {{QStringLiteral("Around the Earth"), QStringLiteral("27.32 days"), QString()}}},
         {QStringLiteral("LENGTH OF DAY AND NIGHT"), {{QStringLiteral("Each"), QStringLiteral("14.77 Earth days"), QString()}}},
         {QStringLiteral("SURFACE GRAVITY"),
-         {{QStringLiteral("1/6 of Earth's"), QStringLiteral("1.62 m/s\u00b2"), QStringLiteral("5.31 ft/s\u00b2")}}},
+         {{QStringLiteral("1/6 of Earth's"), QStringLiteral("1.62 m/s^2"), QStringLiteral("5.31 ft/s^2")}}},
         {QStringLiteral("ESCAPE VELOCITY"),
          {{QStringLiteral("At the surface"), QStringLiteral("2.38 km/s"), QStringLiteral("1.48 mi/s")}}},
         {QStringLiteral("MASS"),
          {{QStringLiteral("1/81 of Earth's"), QStringLiteral("7.35 \u00d7 10^22 kg"), QStringLiteral("1.62 \u00d7 10^23 lb")}}},
         {QStringLiteral("VOLUME"),
-         {{QStringLiteral("1/49 of Earth's"), QStringLiteral("2.20 \u00d7 10^10 km\u00b3"),
-           QStringLiteral("5.27 \u00d7 10^9 mi\u00b3")}}},
+         {{QStringLiteral("1/49 of Earth's"), QStringLiteral("2.20 \u00d7 10^10 km^3"),
+           QStringLiteral("5.27 \u00d7 10^9 mi^3")}}},
         {QStringLiteral("ATMOSPHERE"), {{QString(), QStringLiteral("Almost none: a near vacuum"), QString()}}},
     };
 }
