@@ -26,7 +26,7 @@ std::vector<FigureGroup> leftColumn()
         {QStringLiteral("AGE"), {{QString(), QStringLiteral("About 4.5 billion years"), QString()}}},
         {QStringLiteral("TEMPERATURE AT EQUATOR"),
          {{QStringLiteral("Seas by day*"), QStringLiteral("117 \u00b0C"), QStringLiteral("243 \u00b0F")},
-          {QStringLiteral("Seas by night\u2020"), QStringLiteral("\u2212178 \u00b0C"), QStringLiteral("\u2212289 \u00b0F")}}},
+          {QStringLiteral("Seas by night\u2020"), QStringLiteral("\u2212178 \u00b0C"), QStringLiteral("\u2212288 \u00b0F")}}},
         {QStringLiteral("CIRCUMFERENCE"),
          {{QStringLiteral("At the equator"), QStringLiteral("10,921 km"), QStringLiteral("6,786 mi")}}},
     };
