@@ -34,6 +34,11 @@ const PictureItem pictures[] = {
     {"structure.bmp", structurePicture},
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
+    {"mercury.bmp", mercuryPicture},
+    {"venus.bmp", venusPicture},
+    {"mars.bmp", marsPicture},
+    {"jupiter.bmp", jupiterPicture},
+    {"saturn.bmp", saturnPicture},
 };
 
 const IconItem icons[] = {

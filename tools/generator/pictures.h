@@ -20,3 +20,9 @@ QImage sunintroPicture();
 QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
+
+QImage mercuryPicture();
+QImage venusPicture();
+QImage marsPicture();
+QImage jupiterPicture();
+QImage saturnPicture();
