@@ -72,6 +72,7 @@ void Pages::run(PageWindow& page, const ClickAction& action, LabelWidget* clicke
                        endProgram();
                    },
                    [&](Back step) { back(page, *clickedLabel, step.pauseCount); },
+                   [](NoPageToShow) {},
                },
                action);
     endIfNoPageOpen();
