@@ -24,11 +24,11 @@ constexpr int pictureHeight = 194;
 constexpr int samplesPerSide = 3;
 
 // In picture pixels: x to the right, y downwards, z towards the viewer.
-const Vec3 centre{110.0, 98.0, 0.0};
-constexpr double planetRadius = 68.0;
+const Vec3 centre{108.0, 106.0, 0.0};
+constexpr double planetRadius = 74.0;
 const Vec3 towardsSun = drawing::normalized({-0.5, -0.45, 0.74});
 // The rings lie in the equator's plane, so the pole is also their normal.
-const Vec3 pole = drawing::normalized({0.16, -0.9, 0.41});
+const Vec3 pole = drawing::normalized({0.3, -0.84, 0.45});
 const planets::Globe globe = planets::Globe::withNorthPole(pole, 0.0);
 
 Light blend(Light a, Light b, double t)
