@@ -1,6 +1,7 @@
 // The planets menu and the planet pages, as a reader moves between them.
 
 #include "pages/ShellPages.h"
+#include "runtime/controls/LabelWidget.h"
 #include "sections/planets/PlanetPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -240,6 +241,37 @@ private slots:
         // The menu goes on working: Mercury still opens its page.
         openPlanet(pages::mercury);
         QCOMPARE(openPages(), (QStringList{"mercury", "otherpl", "start"}));
+    }
+
+    // A reader who double-clicks a planet's name gets what one click gives:
+    // its page, or nothing for the three without one.
+    void aDoubleClickOnAPlanetNameClicksItOnce_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("openAfter");
+        QTest::newRow("Mercury") << "Label3" << QStringList{"mercury", "otherpl", "start"};
+        QTest::newRow("Saturn") << "Label8" << QStringList{"otherpl", "saturn", "start"};
+        QTest::newRow("Venus") << "Label13" << QStringList{"otherpl", "start", "venus"};
+        QTest::newRow("Uranus") << "Label7" << QStringList{"otherpl", "start"};
+        QTest::newRow("Mars") << "Label12" << QStringList{"mars", "otherpl", "start"};
+        QTest::newRow("Neptune") << "Label9" << QStringList{"otherpl", "start"};
+        QTest::newRow("Jupiter") << "Label11" << QStringList{"jupiter", "otherpl", "start"};
+        QTest::newRow("Pluto") << "Label10" << QStringList{"otherpl", "start"};
+    }
+
+    void aDoubleClickOnAPlanetNameClicksItOnce()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, openAfter);
+        PageWindow& menu = openPlanetsMenu();
+        auto* planet = control<LabelWidget>(*pages, pages::otherpl, label.toLatin1());
+        QSignalSpy clicked(planet, &LabelWidget::clicked);
+        QSignalSpy ended(pages, &Pages::programEnded);
+        QTest::mouseDClick(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier, planet->geometry().center());
+        settle();
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(openPages(), openAfter);
+        QCOMPARE(ended.count(), 0);
     }
 
     void theMenuHasNoFocusAndNoKeyAction()
