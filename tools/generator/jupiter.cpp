@@ -4,7 +4,6 @@
 #include "vector_math.h"
 #include "volume_noise.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -105,11 +104,13 @@ Light bandColour(double latitude)
     std::size_t band = 0;
     while (band + 1 < bands.size() && bands[band + 1].from <= degrees)
         ++band;
-    // Soft edges: blend into the next band over its first degree and a half.
+    // Soft edges: each band takes over from the last in its first degree and
+    // a half.
     double shade = bands[band].shade;
-    if (band > 0)
-        shade = drawing::mix({bands[band - 1].shade, 0, 0}, {shade, 0, 0},
-                             drawing::smoothstep(0.0, 1.5, degrees - bands[band].from)).r;
+    if (band > 0) {
+        const double takeOver = drawing::smoothstep(0.0, 1.5, degrees - bands[band].from);
+        shade = bands[band - 1].shade + (shade - bands[band - 1].shade) * takeOver;
+    }
     const Light zone = drawing::fromRgb(236, 226, 204);
     const Light belt = drawing::fromRgb(150, 96, 62);
     Light colour = blend(zone, belt, shade);
@@ -118,7 +119,7 @@ Light bandColour(double latitude)
 }
 
 // The red oval: its body, swirled like a wheel, and the pale hollow that the
-// belt beside it keeps around it. `edge` is 1 on its rim, less inside.
+// belt beside it keeps around it.
 Light spotColour(Light clouds, double latitude, double longitude)
 {
     const double along = (longitude - spotLongitude) / spotHalfLength;

@@ -4,7 +4,6 @@
 #include "vector_math.h"
 #include "volume_noise.h"
 
-#include <algorithm>
 #include <cmath>
 
 // Mars seen close from a spacecraft: its disc fills the lower right of the
@@ -49,9 +48,23 @@ Light groundColour(Vec3 body)
     const Light desert = blend(drawing::fromRgb(196, 104, 56), drawing::fromRgb(222, 142, 84), detail);
     const Light upland = blend(drawing::fromRgb(104, 58, 38), drawing::fromRgb(136, 80, 50), detail);
     Light ground = blend(desert, upland, darkness * 0.85);
-    // The cap: frost down to about 80 degrees, its edge broken into patches.
-    const double frost = drawing::smoothstep(1.36, 1.42, latitude + 0.08 * (volumeNoise(85U, body * 20.0) - 0.5));
-    return blend(ground, drawing::fromRgb(232, 232, 230), frost);
+    // The cap: frost down to about 80 degrees, its edge broken into patches,
+    // ringed by a collar of dark dunes.
+    const double ragged = latitude + 0.08 * (volumeNoise(85U, body * 20.0) - 0.5);
+    const double dunes = std::exp(-std::pow((ragged - 1.3) / 0.045, 2.0)) * (0.5 + 0.5 * detail);
+    ground = blend(ground, drawing::fromRgb(88, 52, 38), dunes * 0.7);
+    return blend(ground, drawing::fromRgb(232, 232, 230), drawing::smoothstep(1.36, 1.42, ragged));
+}
+
+// Thin white clouds of ice, drawn out by the wind along the latitudes, most
+// of them over the high north.
+double cloudCover(Vec3 body)
+{
+    const double latitude = planets::latitudeOf(body);
+    const double longitude = planets::longitudeOf(body);
+    const double streaks = drawing::fractalNoise(89U, longitude * 4.0, latitude * 26.0, 4);
+    const double north = drawing::smoothstep(0.5, 1.1, latitude) * (1.0 - drawing::smoothstep(1.3, 1.4, latitude));
+    return drawing::smoothstep(0.6, 0.85, streaks) * 0.32 * north;
 }
 
 Light marsLight(double x, double y)
@@ -71,7 +84,8 @@ Light marsLight(double x, double y)
     const Vec3 body = globe.bodyPoint(normal);
     const Vec3 ground = drawing::normalized(normal - planets::roughSlope(88U, normal, 20.0, 0.012));
     const double lit = planets::minnaert(dot(ground, towardsSun), normal.z, 1.05);
-    const Light surface = groundColour(body) * lit;
+    const Light cloudy = blend(groundColour(body), drawing::fromRgb(236, 232, 228), cloudCover(body));
+    const Light surface = cloudy * lit;
     // A thin haze over the limb, bluish where the light comes through it.
     const double haze = std::pow(1.0 - normal.z, 4.0) * drawing::lambert(normal, towardsSun);
     return surface + drawing::fromRgb(170, 150, 160) * (0.5 * haze);
