@@ -48,8 +48,8 @@ struct Moon {
 // the corners are nearer the viewer.
 const std::array<Moon, 3> moons{{
     {{{100.0, 100.0, 128.0}, 16.0}, MoonKind::volcanic, 91U},
-    {{{14.0, 150.0, 260.0}, 30.0}, MoonKind::dusky, 92U},
-    {{{206.0, 158.0, 240.0}, 26.0}, MoonKind::icy, 93U},
+    {{{14.0, 142.0, 260.0}, 30.0}, MoonKind::dusky, 92U},
+    {{{206.0, 150.0, 240.0}, 26.0}, MoonKind::icy, 93U},
 }};
 
 // The red oval's place on the globe and its half sizes.
