@@ -37,6 +37,11 @@ const PictureItem pictures[] = {
     {"moon.bmp", moonPicture},
     {"mexplr.bmp", mexplrPicture},
     {"mchs.bmp", mchsPicture},
+    {"mercury.bmp", mercuryPicture},
+    {"venus.bmp", venusPicture},
+    {"mars.bmp", marsPicture},
+    {"jupiter.bmp", jupiterPicture},
+    {"saturn.bmp", saturnPicture},
 };
 
 const IconItem icons[] = {

@@ -32,3 +32,9 @@ IconDrawing leftCrescentIcon();
 IconDrawing rightCrescentIcon();
 IconDrawing leftDarkGibbousIcon();
 IconDrawing rightDarkGibbousIcon();
+
+QImage mercuryPicture();
+QImage venusPicture();
+QImage marsPicture();
+QImage jupiterPicture();
+QImage saturnPicture();
