@@ -119,7 +119,47 @@ private:
         QCOMPARE(back->accessibleName(), QStringLiteral("<<<  Back"));
     }
 
+    // Opens each page that the menu shows, looks at it, walks its own menu
+    // when it is one, and closes it with Back; returns the pages opened.
+    int walkMenu(const PageDefinition& menu)
+    {
+        int opened = 0;
+        for (const Walk& walk : walks) {
+            if (walk.menu != &menu)
+                continue;
+            clickOpener(walk);
+            checkOpened(walk);
+            if (QTest::currentTestFailed())
+                return opened;
+            opened += 1 + walkMenu(*walk.page);
+            QTest::mouseClick(control(*pages, *walk.page, walk.backLabel), Qt::LeftButton);
+            settle();
+            if (!QTest::qWaitForWindowActive(&openWindow(*pages, menu)))
+                QTest::qFail(qPrintable(QStringLiteral("%1 is not on top after Back").arg(menu.name)), __FILE__,
+                             __LINE__);
+        }
+        return opened;
+    }
+
 private slots:
+    // The whole program in one sitting: from the splash to the main menu,
+    // every page from its menu and back, and the end when the main menu is
+    // closed.
+    void oneWalkThroughTheWholeProgram()
+    {
+        QSignalSpy ended(pages, &Pages::programEnded);
+        pages->show(pages::main);
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::main)));
+        pressKey(Qt::Key_Return);
+        settle();
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::start)));
+        const int opened = 1 + walkMenu(pages::start);
+        QCOMPARE(opened, 38);
+        QCOMPARE(ended.count(), 0);
+        openWindow(*pages, pages::start).close();
+        QCOMPARE(ended.count(), 1);
+    }
+
     void everyPageOpensAndGoesBack_data()
     {
         QTest::addColumn<int>("index");
