@@ -20,3 +20,14 @@ QImage sunintroPicture();
 QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
+
+QImage earthPicture();
+QImage estructPicture();
+QImage echsPicture();
+QImage vmPicture();
+QImage volcanoPicture();
+QImage mountainPicture();
+QImage rlPicture();
+QImage riverPicture();
+QImage lakePicture();
+IconDrawing earthIcon();
