@@ -37,6 +37,8 @@ const PictureItem pictures[] = {
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
     {"earth.bmp", earthPicture, resolutionBitmapHeader},
+    {"estruct.bmp", estructPicture, resolutionBitmapHeader},
+    {"echs.bmp", echsPicture},
 };
 
 const IconItem icons[] = {
