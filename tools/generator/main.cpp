@@ -39,6 +39,7 @@ const PictureItem pictures[] = {
     {"earth.bmp", earthPicture, resolutionBitmapHeader},
     {"estruct.bmp", estructPicture, resolutionBitmapHeader},
     {"echs.bmp", echsPicture},
+    {"mountain.bmp", mountainPicture},
 };
 
 const IconItem icons[] = {
