@@ -24,23 +24,94 @@ double ridgedNoise(std::uint32_t seed, double x, double y, int octaves)
     return sum / weight;
 }
 
-Billow::Billow(std::vector<Puff> puffs) : puffs(std::move(puffs)) {}
+namespace {
 
-BillowHit Billow::at(double x, double y) const
+constexpr double cellSize = 12.0;
+const std::vector<std::size_t> noPuffs;
+
+} // namespace
+
+Billow::Billow(std::vector<Puff> puffs, std::uint32_t seed, double roughness)
+    : puffs(std::move(puffs)), seed(seed), roughness(roughness)
 {
-    BillowHit best;
+    fileInGrid();
+}
+
+void Billow::fileInGrid()
+{
+    left = top = 1e9;
+    double right = -1e9;
+    double bottom = -1e9;
     for (const Puff &puff : puffs) {
+        left = std::min(left, puff.x - puff.radius);
+        top = std::min(top, puff.y - puff.radius);
+        right = std::max(right, puff.x + puff.radius);
+        bottom = std::max(bottom, puff.y + puff.radius);
+    }
+    columns = std::max(1, int(std::ceil((right - left) / cellSize)));
+    rows = std::max(1, int(std::ceil((bottom - top) / cellSize)));
+    cells.assign(std::size_t(columns) * std::size_t(rows), {});
+    for (std::size_t i = 0; i < puffs.size(); ++i) {
+        const Puff &puff = puffs[i];
+        const int firstColumn = std::max(0, int((puff.x - puff.radius - left) / cellSize));
+        const int lastColumn = std::min(columns - 1, int((puff.x + puff.radius - left) / cellSize));
+        const int firstRow = std::max(0, int((puff.y - puff.radius - top) / cellSize));
+        const int lastRow = std::min(rows - 1, int((puff.y + puff.radius - top) / cellSize));
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                cells[std::size_t(row) * std::size_t(columns) + std::size_t(column)].push_back(i);
+    }
+}
+
+const std::vector<std::size_t> &Billow::cellAt(double x, double y) const
+{
+    const double column = std::floor((x - left) / cellSize);
+    const double row = std::floor((y - top) / cellSize);
+    if (column < 0 || row < 0 || column >= columns || row >= rows)
+        return noPuffs;
+    return cells[std::size_t(row) * std::size_t(columns) + std::size_t(column)];
+}
+
+double Billow::height(double x, double y) const
+{
+    // A soft maximum of the puffs' front surfaces, so that neighbouring
+    // lumps melt into each other instead of meeting in a crease.
+    constexpr double sharpness = 0.18;
+    double sum = 0;
+    double highest = -1e9;
+    for (const std::size_t index : cellAt(x, y)) {
+        const Puff &puff = puffs[index];
         const double dx = (x - puff.x) / puff.radius;
         const double dy = (y - puff.y) / puff.radius;
         const double squared = dx * dx + dy * dy;
-        if (squared >= 1.0)
-            continue;
-        const double dz = std::sqrt(1.0 - squared);
-        const double depth = puff.depth + puff.radius * dz;
-        if (!best.hit || depth > best.depth)
-            best = {true, {dx, dy, dz}, depth};
+        if (squared < 1.0)
+            highest = std::max(highest, puff.depth + puff.radius * std::sqrt(1.0 - squared));
     }
-    return best;
+    if (highest <= -1e9)
+        return highest;
+    for (const std::size_t index : cellAt(x, y)) {
+        const Puff &puff = puffs[index];
+        const double dx = (x - puff.x) / puff.radius;
+        const double dy = (y - puff.y) / puff.radius;
+        const double squared = dx * dx + dy * dy;
+        if (squared < 1.0)
+            sum += std::exp(sharpness * (puff.depth + puff.radius * std::sqrt(1.0 - squared) - highest));
+    }
+    return highest + std::log(sum) / sharpness + roughness * drawing::fractalNoise(seed, x / 4.0, y / 4.0, 3);
+}
+
+BillowHit Billow::at(double x, double y) const
+{
+    const double here = height(x, y);
+    if (here <= -1e8)
+        return {};
+    const auto heightNear = [&](double nx, double ny) {
+        const double h = height(nx, ny);
+        return h <= -1e8 ? here - 1.5 : h;
+    };
+    const double dx = (heightNear(x + 0.5, y) - heightNear(x - 0.5, y));
+    const double dy = (heightNear(x, y + 0.5) - heightNear(x, y - 0.5));
+    return {true, drawing::normalized({-dx, -dy, 1.0}), here};
 }
 
 void Billow::addBillows(drawing::Random &random, int count, double shrink)
@@ -59,6 +130,7 @@ void Billow::addBillows(drawing::Random &random, int count, double shrink)
                              parent.depth + parent.radius * dz - 0.6 * radius});
         }
     }
+    fileInGrid();
 }
 
 void render(drawing::Canvas &canvas, int samples, const std::function<drawing::Light(double x, double y)> &scene)

@@ -36,9 +36,11 @@ struct BillowHit {
     double depth = 0;
 };
 
+// The front surface of the heap is the puffs' melted together, roughened
+// by noise from `seed` that is `roughness` pixels deep.
 class Billow {
 public:
-    explicit Billow(std::vector<Puff> puffs);
+    Billow(std::vector<Puff> puffs, std::uint32_t seed, double roughness);
     BillowHit at(double x, double y) const;
 
     // Adds, about each puff already there, `count` smaller puffs of
@@ -47,7 +49,22 @@ public:
     void addBillows(drawing::Random &random, int count, double shrink);
 
 private:
+    // The puffs are filed by the cells of a coarse grid that they reach
+    // into, so that a lookup tries only the few near it.
+    void fileInGrid();
+    // How far towards the viewer the surface stands at a place, or a huge
+    // negative number where no puff reaches.
+    double height(double x, double y) const;
+    const std::vector<std::size_t> &cellAt(double x, double y) const;
+
     std::vector<Puff> puffs;
+    std::uint32_t seed;
+    double roughness;
+    double left = 0;
+    double top = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::vector<std::size_t>> cells;
 };
 
 // Fills a canvas by sampling `scene` (given a place in pixels) `samples` by

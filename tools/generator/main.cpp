@@ -39,6 +39,7 @@ const PictureItem pictures[] = {
     {"earth.bmp", earthPicture, resolutionBitmapHeader},
     {"estruct.bmp", estructPicture, resolutionBitmapHeader},
     {"echs.bmp", echsPicture},
+    {"vm.bmp", vmPicture},
     {"mountain.bmp", mountainPicture},
 };
 
