@@ -43,7 +43,8 @@ const QMap<QString, PictureFormat> pictureFormats{
 // The items the content generator writes; each must be present.
 const QStringList generatedItems{
     "main.bmp", "start.bmp", "sun.ico", "sunintro.bmp", "structure.bmp", "sunspots.bmp", "chs.bmp",
-    "earth.ico", "earth.bmp", "estruct.bmp", "echs.bmp", "vm.bmp", "mountain.bmp",
+    "earth.ico", "earth.bmp", "estruct.bmp", "echs.bmp", "vm.bmp", "volcano.bmp",
+    "mountain.bmp",
 };
 
 // The standard 16-colour palette in its usual order, as 0xRRGGBB.

@@ -40,6 +40,7 @@ const PictureItem pictures[] = {
     {"estruct.bmp", estructPicture, resolutionBitmapHeader},
     {"echs.bmp", echsPicture},
     {"vm.bmp", vmPicture},
+    {"volcano.bmp", volcanoPicture},
     {"mountain.bmp", mountainPicture},
 };
 
