@@ -44,7 +44,7 @@ const QMap<QString, PictureFormat> pictureFormats{
 const QStringList generatedItems{
     "main.bmp", "start.bmp", "sun.ico", "sunintro.bmp", "structure.bmp", "sunspots.bmp", "chs.bmp",
     "earth.ico", "earth.bmp", "estruct.bmp", "echs.bmp", "vm.bmp", "volcano.bmp",
-    "mountain.bmp", "river.bmp", "lake.bmp",
+    "mountain.bmp", "rl.bmp", "river.bmp", "lake.bmp",
 };
 
 // The standard 16-colour palette in its usual order, as 0xRRGGBB.

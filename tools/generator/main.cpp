@@ -42,6 +42,7 @@ const PictureItem pictures[] = {
     {"vm.bmp", vmPicture},
     {"volcano.bmp", volcanoPicture},
     {"mountain.bmp", mountainPicture},
+    {"rl.bmp", rlPicture},
     {"river.bmp", riverPicture},
     {"lake.bmp", lakePicture},
 };
