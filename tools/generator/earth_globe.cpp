@@ -150,17 +150,26 @@ double cloudCover(drawing::Vec3 body, std::uint32_t seed)
             p = rotated(p, axis, storm.twist * std::exp(-distance * distance));
     }
     const double latitude = placeOf(p).latitude;
+    // The winds shear the cloud into wisps: the place is pushed about by
+    // coarse noise before the cloud's own noise is read.
+    const auto warp = [&](std::uint32_t s) {
+        return volumeNoise(seed + s, {p.x * 6.0 + 11.0, p.y * 6.0 + 5.0, p.z * 14.0 + 2.0}) - 0.5;
+    };
+    const drawing::Vec3 q = p + drawing::Vec3{warp(10), warp(11), 0.4 * warp(12)} * 0.09;
     // Stretched along the polar axis, the noise draws streaks that run
     // east and west, as the winds carry the cloud.
     const auto sample = [&](std::uint32_t s, double across, double along) {
-        return volumeNoise(seed + s, {p.x * across + 3.1, p.y * across + 7.7, p.z * along + 1.3});
+        return volumeNoise(seed + s, {q.x * across + 3.1, q.y * across + 7.7, q.z * along + 1.3});
     };
     const double fine = sample(4, 90, 160);
-    const double noise = 0.46 * sample(0, 3.5, 9) + 0.26 * sample(1, 8, 20) + 0.14 * sample(2, 18, 40)
-                         + 0.09 * sample(3, 40, 80) + 0.05 * fine;
+    const double noise = 0.44 * sample(0, 3.5, 9) + 0.25 * sample(1, 8, 20) + 0.15 * sample(2, 18, 40)
+                         + 0.1 * sample(3, 40, 80) + 0.06 * fine;
     const double threshold = 0.66 - 0.32 * coverAt(latitude);
-    // Thin cloud lets the ground show through; thick cloud is white.
-    return drawing::smoothstep(threshold - 0.03, threshold + 0.07, noise) * (0.75 + 0.25 * fine);
+    // Thin cloud at the edges lets the ground show through; the thick
+    // middles are white.
+    const double edge = drawing::smoothstep(threshold - 0.04, threshold + 0.05, noise);
+    const double core = drawing::smoothstep(threshold, threshold + 0.16, noise);
+    return edge * (0.45 + 0.55 * core) * (0.8 + 0.2 * fine);
 }
 
 } // namespace globe

@@ -115,7 +115,7 @@ void addStreams(drawing::Canvas &canvas)
         const double width = random.uniform(1.0, 2.2);
         for (int step = 0; step < 900; ++step) {
             const double along = step / 900.0;
-            const double wander = 2.0 * (drawing::fractalNoise(510U + std::uint32_t(step / 900), y / 25.0, direction * 10.0, 3) - 0.5);
+            const double wander = 2.0 * (drawing::fractalNoise(510U, y / 25.0, direction * 10.0, 3) - 0.5);
             x += 0.18 * (direction + 1.2 * wander);
             y = std::max(y + 0.12, coneCrest(x) + 1.0 + along * 150.0 * (0.6 + 0.2 * direction * direction));
             if (y > pictureHeight)
