@@ -29,7 +29,7 @@ struct Range {
 };
 
 constexpr Range farRange{11U, 118.0, 26.0, 0.55, 150.0};
-constexpr Range nearRidges{13U, 160.0, 22.0, 0.18, 175.0};
+constexpr Range nearRidges{13U, 160.0, 22.0, 0.14, 205.0};
 constexpr Range foreground{17U, 196.0, 14.0, 0.04, 200.0};
 
 constexpr double peakX = 214.0;
@@ -58,9 +58,13 @@ using Crest = double (*)(double x);
 Light faceLight(std::uint32_t seed, Crest crest, double x, double y, double snowLine, double haze)
 {
     const double below = std::max(0.0, y - crest(x));
-    const double reach = 2.0 + 0.08 * below;
-    const double slope = (crest(x + reach) - crest(x - reach)) / (2.0 * reach);
-    const double gully = ridgedNoise(seed + 5U, x / 5.0 - y * slope * 0.2, y / 16.0, 4);
+    // The spurs and valleys below each summit do not fall straight down:
+    // the crest is read at a place that drifts sideways with depth.
+    const double drift = 1.1 * (drawing::fractalNoise(seed + 9U, x / 45.0, y / 45.0, 3) - 0.5);
+    const double from = x + below * drift;
+    const double reach = 1.5 + 0.03 * below;
+    const double slope = (crest(from + reach) - crest(from - reach)) / (2.0 * reach);
+    const double gully = ridgedNoise(seed + 5U, from / 6.0 - y * slope * 0.15, y / 10.0, 4);
     const double grain = drawing::fractalNoise(seed + 6U, x / 4.0, y / 4.0, 3);
     const double lit = drawing::clamp01(0.55 - 0.38 * std::tanh(2.5 * slope) + 0.45 * (gully - 0.45) + 0.15 * (grain - 0.5));
     const double rock = std::abs(slope) * 0.2 + 0.6 * drawing::fractalNoise(seed + 8U, x / 9.0, y / 7.0, 4)
