@@ -25,16 +25,27 @@ constexpr int pictureWidth = 520;
 constexpr int pictureHeight = 276;
 constexpr double waterline = 122.0;
 
-Light skyLight(double, double y)
+Light skyLight(double x, double y)
 {
     const double t = drawing::clamp01(y / waterline);
-    return drawing::mix(drawing::fromRgb(104, 150, 204), drawing::fromRgb(214, 222, 226), std::pow(t, 1.2));
+    const Light sky = drawing::mix(drawing::fromRgb(104, 150, 204), drawing::fromRgb(214, 222, 226), std::pow(t, 1.2));
+    // Soft heaps of cloud in the humid air, lower ones flatter and paler.
+    const double n = drawing::fractalNoise(2U, x / 80.0, y / 22.0, 5);
+    const double cloud = drawing::smoothstep(0.58, 0.74, n) * drawing::smoothstep(0.0, 30.0, y);
+    const double below = drawing::fractalNoise(2U, (x + 2.0) / 80.0, (y + 4.0) / 22.0, 5);
+    const Light white = drawing::mix(drawing::fromRgb(190, 196, 208), drawing::fromRgb(250, 250, 250),
+                                     drawing::clamp01(0.5 + 4.0 * (n - below)));
+    return drawing::mix(sky, white, 0.85 * cloud);
 }
 
 // The top of the bushes along the far bank.
 double bushTop(double x)
 {
-    return waterline - 9.0 - 18.0 * std::pow(drawing::fractalNoise(3U, x / 26.0, 0.5, 5), 1.5);
+    // Rounded crowns of broadleaf trees stand here and there above the
+    // bushes.
+    const double crowns = std::pow(drawing::fractalNoise(3U, x / 26.0, 0.5, 5), 1.5);
+    const double trees = drawing::smoothstep(0.45, 0.7, drawing::fractalNoise(24U, x / 50.0, 0.5, 3));
+    return waterline - 9.0 - 18.0 * crowns - 16.0 * trees * (0.6 + 0.4 * drawing::valueNoise(25U, x / 9.0, 0.5));
 }
 
 Light bankLight(double x, double y)
@@ -57,7 +68,7 @@ void paintPalm(QPainter &trunks, QPainter &crowns, Random &random, double baseX,
     const QPointF top(baseX + lean, base.y() - height);
     QPainterPath trunk(base);
     trunk.quadTo(QPointF(baseX + lean * 0.15, base.y() - height * 0.6), top);
-    trunks.setPen(QPen(Qt::black, std::max(1.0, height / 32.0), Qt::SolidLine, Qt::RoundCap));
+    trunks.setPen(QPen(Qt::black, std::max(1.2, height / 26.0), Qt::SolidLine, Qt::RoundCap));
     trunks.drawPath(trunk);
 
     const int fronds = 10 + int(random.uniform(0, 5));
