@@ -22,7 +22,7 @@ constexpr double horizon = 46.0;
 constexpr double focalLength = 340.0;
 constexpr double centreX = pictureWidth / 2.0;
 // Beyond this distance (in flying heights) lies the far shore.
-constexpr double farShore = 16.0;
+constexpr double farShore = 22.0;
 
 // How much a place on the ground (x across, z away from the viewer, in
 // flying heights) stands above the water: above 0 it is land.
@@ -34,7 +34,7 @@ double landHeight(double x, double z)
     const double coves = 0.12 * (drawing::fractalNoise(5U, x * 2.0, z * 2.0, 4) - 0.5);
     const double peninsula = 0.3 * std::exp(-std::pow((x + 1.7 - 0.22 * z) / 0.28, 2.0))
                              * drawing::smoothstep(8.5, 5.5, z) + coves * std::exp(-std::pow((x + 1.7 - 0.22 * z) / 0.5, 2.0));
-    const double shore = 0.5 * drawing::smoothstep(farShore - 3.0, farShore + 2.0, z + 2.0 * drawing::fractalNoise(4U, x * 0.3, 1.0, 3));
+    const double shore = 0.9 * drawing::smoothstep(farShore - 3.0, farShore + 2.0, z + 2.0 * drawing::fractalNoise(4U, x * 0.3, 1.0, 3));
     // A wooded island close below.
     const double ix = (x - 0.5 + 0.4 * (z - 1.8)) / 0.34 + 1.4 * (drawing::fractalNoise(6U, x * 6.0, z * 6.0, 4) - 0.5);
     const double iz = (z - 1.8) / 0.2 + 1.4 * (drawing::fractalNoise(7U, x * 6.0, z * 6.0, 4) - 0.5);
@@ -50,22 +50,29 @@ Light skyLight(double, double y)
 
 Light haze(Light light, double distance)
 {
-    return drawing::mix(light, drawing::fromRgb(160, 184, 212), drawing::clamp01(1.0 - std::exp(-distance / 40.0)));
+    return drawing::mix(light, drawing::fromRgb(160, 184, 212), drawing::clamp01(1.0 - std::exp(-distance / 55.0)));
 }
 
-// The far hills against the sky, their crest above the horizon.
+// The far hills against the sky, their crest above the horizon: a paler
+// range behind, wooded hills in front.
+double backHillCrest(double x)
+{
+    return horizon - 18.0 - 22.0 * landscape::ridgedNoise(9U, x / 70.0 + 3.0, 0.5, 5);
+}
+
 double hillCrest(double x)
 {
-    return horizon - 8.0 - 26.0 * landscape::ridgedNoise(7U, x / 80.0, 0.5, 5) - 10.0 * std::exp(-std::pow((x - 290.0) / 60.0, 2.0));
+    return horizon - 4.0 - 24.0 * landscape::ridgedNoise(7U, x / 60.0, 0.5, 5)
+           - 8.0 * std::exp(-std::pow((x - 290.0) / 50.0, 2.0));
 }
 
-Light hillLight(double x, double y)
+Light hillLight(double x, double y, double (*crest)(double), double distance)
 {
-    const double reach = 3.0 + 0.8 * (y - hillCrest(x));
-    const double slope = (hillCrest(x + reach) - hillCrest(x - reach)) / (2.0 * reach);
-    const double lit = drawing::clamp01(0.5 - 0.8 * slope + 0.35 * (drawing::fractalNoise(8U, x / 3.0, y / 3.0, 3) - 0.5));
-    const Light forest = drawing::mix(drawing::fromRgb(20, 48, 30), drawing::fromRgb(70, 104, 60), lit);
-    return haze(forest, 14.0);
+    const double reach = 2.0 + 0.3 * (y - crest(x));
+    const double slope = (crest(x + reach) - crest(x - reach)) / (2.0 * reach);
+    const double lit = drawing::clamp01(0.5 - 0.9 * slope + 0.35 * (drawing::fractalNoise(8U, x / 3.0, y / 3.0, 3) - 0.5));
+    const Light forest = drawing::mix(drawing::fromRgb(14, 40, 26), drawing::fromRgb(78, 112, 64), lit);
+    return haze(forest, distance);
 }
 
 Light forestLight(double x, double z, double height, double footprint)
@@ -99,10 +106,15 @@ Light waterLight(double x, double z, double y)
 
 Light scene(double x, double y)
 {
-    if (y < hillCrest(x))
+    // Beyond the far shore the wooded hills rise at once: the ground
+    // farther than that is hidden behind them.
+    if (y < horizon + focalLength / (farShore + 6.0)) {
+        if (y >= hillCrest(x))
+            return hillLight(x, y, hillCrest, 26.0);
+        if (y >= backHillCrest(x))
+            return hillLight(x, y, backHillCrest, 48.0);
         return skyLight(x, y);
-    if (y < horizon + 0.5)
-        return hillLight(x, y);
+    }
     const double z = focalLength / (y - horizon);
     const double groundX = (x - centreX) * z / focalLength;
     const double height = landHeight(groundX, z);
