@@ -220,24 +220,32 @@ void paintHarbour(Canvas &canvas)
     paintBoat(canvas, {224.0, 243.0}, 14.0, -1.0, white, false);
 }
 
-// How much of a pixel the foreground trees hide: clumps of leaves that fill
-// the bottom of the picture and rise up its left edge.
-double foliage(double x, double y)
+// The crowns of the trees in front: heaps of leafy lumps along the bottom
+// of the picture and up its left edge, and a few on the right where the
+// breakwater meets the shore.
+landscape::Billow treeCrowns()
 {
-    const double bottom = (y - 254.0) / 26.0;
-    const double left = (30.0 - x) / 34.0 + (y - 130.0) / 150.0;
-    const double right = (x - 268.0) / 14.0 + (y - 212.0) / 40.0;
-    const double reach = std::max({bottom, left, right});
-    const double crowns = drawing::fractalNoise(10U, x / 18.0, y / 18.0, 5);
-    return drawing::smoothstep(0.5, 0.56, crowns + 0.5 * reach);
+    Random random(23U);
+    std::vector<landscape::Puff> puffs;
+    for (double x = -20.0; x < pictureWidth + 20.0; x += random.uniform(16.0, 30.0))
+        puffs.push_back({x, random.uniform(282.0, 300.0), random.uniform(26.0, 40.0), 0.0});
+    for (double y = 60.0; y < 290.0; y += random.uniform(14.0, 26.0))
+        puffs.push_back({random.uniform(-14.0, 10.0) + std::max(0.0, y - 180.0) * 0.25, y, random.uniform(18.0, 30.0), 0.0});
+    for (double y = 205.0; y < 290.0; y += random.uniform(10.0, 18.0))
+        puffs.push_back({random.uniform(272.0, 292.0), y, random.uniform(10.0, 18.0), 0.0});
+    landscape::Billow crowns(std::move(puffs), 29U, 1.5);
+    crowns.addBillows(random, 5, 0.42);
+    crowns.addBillows(random, 3, 0.45);
+    return crowns;
 }
 
-Light leafLight(double x, double y)
+Light leafLight(const landscape::BillowHit &hit, double x, double y)
 {
-    const double leaves = drawing::fractalNoise(11U, x / 2.5, y / 2.5, 3);
-    const double clumps = drawing::fractalNoise(12U, x / 12.0, y / 12.0, 4);
-    const double lit = drawing::clamp01(0.1 + 1.2 * leaves * clumps + 0.3 * (clumps - 0.5));
-    return drawing::mix(drawing::fromRgb(8, 26, 8), drawing::fromRgb(110, 150, 50), lit * lit);
+    const drawing::Vec3 towardsSun = drawing::normalized({-0.5, -0.6, 0.62});
+    const double leaves = drawing::fractalNoise(11U, x / 1.6, y / 1.6, 2);
+    const double sunlight = drawing::lambert(hit.normal, towardsSun);
+    const double lit = drawing::clamp01(1.1 * sunlight * (0.55 + 0.7 * leaves) - 0.05);
+    return drawing::mix(drawing::fromRgb(6, 20, 6), drawing::fromRgb(120, 156, 56), lit * lit);
 }
 
 } // namespace
@@ -248,15 +256,25 @@ QImage rlPicture()
     landscape::render(canvas, 2, scene);
     paintBreakwater(canvas);
     paintHarbour(canvas);
+    const landscape::Billow crowns = treeCrowns();
+    // Leaves and twigs break the crowns' outline: each place is looked up a
+    // little off itself, by fine noise.
+    const auto leafy = [&crowns](double x, double y) {
+        const double dx = 5.0 * (drawing::fractalNoise(31U, x / 2.5, y / 2.5, 2) - 0.5);
+        const double dy = 5.0 * (drawing::fractalNoise(32U, x / 2.5, y / 2.5, 2) - 0.5);
+        return crowns.at(x + dx, y + dy);
+    };
+    // The trees' light and, in its red, how much of each pixel they cover;
+    // both are averaged over the pixel, so the light is already weighted
+    // by the cover and only the view behind needs to be dimmed.
     Canvas trees(pictureWidth, pictureHeight);
-    landscape::render(trees, 2, [](double x, double y) {
-        const double hidden = foliage(x, y);
-        return Light{hidden, hidden, hidden};
+    Canvas cover(pictureWidth, pictureHeight);
+    landscape::render(trees, 2, [&leafy](double x, double y) {
+        const landscape::BillowHit hit = leafy(x, y);
+        return hit.hit ? leafLight(hit, x, y) : Light{};
     });
-    canvas.shade([&trees](int x, int y, Light under) {
-        const double hidden = trees.at(x, y).r;
-        return hidden > 0 ? drawing::mix(under, leafLight(x, y), hidden) : under;
-    });
+    landscape::render(cover, 2, [&leafy](double x, double y) { return leafy(x, y).hit ? Light{1, 0, 0} : Light{}; });
+    canvas.shade([&](int x, int y, Light under) { return under * (1.0 - cover.at(x, y).r) + trees.at(x, y); });
     landscape::addGrainAndVignette(canvas, 19U, 0.03, 0.18);
     return canvas.toImage();
 }
