@@ -45,6 +45,9 @@ const QStringList generatedItems{
     "main.bmp", "start.bmp", "sun.ico", "sunintro.bmp", "structure.bmp", "sunspots.bmp", "chs.bmp",
     "earth.ico", "earth.bmp", "estruct.bmp", "echs.bmp", "vm.bmp", "volcano.bmp",
     "mountain.bmp", "rl.bmp", "river.bmp", "lake.bmp",
+    "full-moon.ico", "half-moon.ico", "new-moon.ico", "left-crescent.ico", "right-crescent.ico",
+    "left-dark-gibbous.ico", "right-dark-gibbous.ico", "moon.bmp", "mexplr.bmp", "mchs.bmp",
+    "mercury.bmp", "venus.bmp", "mars.bmp", "jupiter.bmp", "saturn.bmp",
 };
 
 // The standard 16-colour palette in its usual order, as 0xRRGGBB.

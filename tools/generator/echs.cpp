@@ -34,8 +34,8 @@ std::vector<FigureGroup> leftColumn()
           {QStringLiteral("Polar"), QStringLiteral("12,714 km"), QStringLiteral("7,900 mi")},
           {QStringLiteral("Difference"), QStringLiteral("43 km"), QStringLiteral("27 mi"), differenceBlue}}},
         {QStringLiteral("SURFACE AREA"),
-         {{QStringLiteral("Total"), QStringLiteral("510.1 million km\u00b2"),
-           QStringLiteral("196.9 million sq mi")}}},
+         {{QStringLiteral("Total"), QStringLiteral("510.1 million km^2"),
+           QStringLiteral("196.9 million mi^2")}}},
     };
 }
 
@@ -43,8 +43,8 @@ std::vector<FigureGroup> rightColumn()
 {
     return {
         {QStringLiteral("VOLUME AND DENSITY"),
-         {{QStringLiteral("Volume"), QStringLiteral("1.083 \u00d7 10^12 km\u00b3"),
-           QStringLiteral("2.599 \u00d7 10^11 cu mi")},
+         {{QStringLiteral("Volume"), QStringLiteral("1.083 \u00d7 10^12 km^3"),
+           QStringLiteral("2.599 \u00d7 10^11 mi^3")},
           {QStringLiteral("Average density"), QStringLiteral("5.51 \u00d7 water"), QString()}}},
         {QStringLiteral("MASS"),
          {{QStringLiteral("Approximately"), QStringLiteral("5.97 \u00d7 10^24 kg"),

@@ -45,11 +45,26 @@ const PictureItem pictures[] = {
     {"rl.bmp", rlPicture},
     {"river.bmp", riverPicture},
     {"lake.bmp", lakePicture},
+    {"moon.bmp", moonPicture},
+    {"mexplr.bmp", mexplrPicture},
+    {"mchs.bmp", mchsPicture},
+    {"mercury.bmp", mercuryPicture},
+    {"venus.bmp", venusPicture},
+    {"mars.bmp", marsPicture},
+    {"jupiter.bmp", jupiterPicture},
+    {"saturn.bmp", saturnPicture},
 };
 
 const IconItem icons[] = {
     {"sun.ico", sunIcon},
     {"earth.ico", earthIcon},
+    {"full-moon.ico", fullMoonIcon},
+    {"half-moon.ico", halfMoonIcon},
+    {"new-moon.ico", newMoonIcon},
+    {"left-crescent.ico", leftCrescentIcon},
+    {"right-crescent.ico", rightCrescentIcon},
+    {"left-dark-gibbous.ico", leftDarkGibbousIcon},
+    {"right-dark-gibbous.ico", rightDarkGibbousIcon},
 };
 
 bool writeFile(const QString &path, const QByteArray &bytes)

@@ -31,3 +31,21 @@ QImage rlPicture();
 QImage riverPicture();
 QImage lakePicture();
 IconDrawing earthIcon();
+
+QImage moonPicture();
+QImage mexplrPicture();
+QImage mchsPicture();
+
+IconDrawing fullMoonIcon();
+IconDrawing halfMoonIcon();
+IconDrawing newMoonIcon();
+IconDrawing leftCrescentIcon();
+IconDrawing rightCrescentIcon();
+IconDrawing leftDarkGibbousIcon();
+IconDrawing rightDarkGibbousIcon();
+
+QImage mercuryPicture();
+QImage venusPicture();
+QImage marsPicture();
+QImage jupiterPicture();
+QImage saturnPicture();
