@@ -1,11 +1,14 @@
-// Walks every page from the menus as a reader does: a button opens the page
-// maximized on top with the focus on its first focus control; its back label
-// gets a border, pauses for the page's own count of steps and closes it; the
-// menu is on top again with the focus on the button that opened the page, so
-// Enter opens it again in its design state.
+// Walks every page from the menus as a reader does: a button or a clickable
+// word opens the page maximized on top with the focus on its first focus
+// control; its back label gets a border, pauses for the page's own count of
+// steps and closes it; the menu is on top again with the focus where it was
+// last: on the button that opened the page, so Enter opens it again in its
+// design state, or, where a word opened it, where the focus stood before the
+// click, and a click on the word opens it again.
 
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
+#include "sections/earth/EarthPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -41,6 +44,22 @@ const Walk walks[] = {
     {&pages::solarmg, &pages::sun, "Command4", "Our Sun - Solar Wind and Magnetic Field", "Label3", 1'000'000, "Text1"},
     {&pages::history, &pages::sun, "Command5", "Our Sun - History of Scientific Observation", "Label3", 1'000'000, "Text1"},
     {&pages::chs, &pages::sun, "Command6", "Our Sun - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::earth, &pages::start, "Command8", "Our Earth", "Label4", 1'000'000, "Command6"},
+    {&pages::eintro, &pages::earth, "Command1", "Our Earth - Introduction", "Label4", 100'000, "Text1"},
+    {&pages::estruct, &pages::earth, "Command2", "Our Earth - Structure and Composition", "Label4", 1'000'000,
+     "Text1"},
+    {&pages::eintr, &pages::earth, "Command3", "Our Earth - Interior of the Earth", "Label4", 100'000, "Text1"},
+    {&pages::age, &pages::earth, "Command4", "Our Earth - Age and Origin of Earth", "Label4", 100'000, "Text1"},
+    {&pages::magfi, &pages::earth, "Command9", "Our Earth - Magnetic Field Intensity", "Label4", 100'000, "Text1"},
+    {&pages::eghistory, &pages::earth, "Command8", "Our Earth - Geological History of the Earth", "Label4", 100'000,
+     "Text1"},
+    {&pages::echs, &pages::earth, "Command6", "Our Earth - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::vm, &pages::earth, "Command5", "Our Earth - Volcanoes and Mountains", "Label4", 100'000, "Picture1"},
+    {&pages::volcano, &pages::vm, "Label3", "Our Earth - Volcanoes", "Label4", 100'000, "Text1"},
+    {&pages::mountain, &pages::vm, "Label5", "Our Earth - Mountains", "Label4", 100'000, "Text1"},
+    {&pages::rl, &pages::earth, "Command7", "Our Earth - Rivers and Lakes", "Label4", 100'000, nullptr},
+    {&pages::river, &pages::rl, "Label3", "Our Earth - Rivers", "Label4", 100'000, "Text1"},
+    {&pages::lake, &pages::rl, "Label5", "Our Earth - Lakes", "Label4", 100'000, "Text1"},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
@@ -79,6 +98,22 @@ private:
         QTest::mouseClick(opener, Qt::LeftButton);
     }
 
+    // A label never takes the focus: a click on a word leaves it where it
+    // was, a click on a button moves it there.
+    QString focusAfterClickingOpener(const Walk& walk, const QString& focusBefore)
+    {
+        const bool word = qobject_cast<LabelWidget*>(control(*pages, *walk.menu, walk.opener));
+        return word ? focusBefore : QString::fromLatin1(walk.opener);
+    }
+
+    void openAgain(const Walk& walk)
+    {
+        if (qobject_cast<LabelWidget*>(control(*pages, *walk.menu, walk.opener)))
+            clickOpener(walk);
+        else
+            pressKey(Qt::Key_Return);
+    }
+
     void checkOpened(const Walk& walk)
     {
         PageWindow& window = openWindow(*pages, *walk.page);
@@ -105,6 +140,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
+        const QString menuFocus = focusAfterClickingOpener(walk, focusedControl());
         clickOpener(walk);
         checkOpened(walk);
         renderPage(*pages, *walk.page);
@@ -123,8 +159,8 @@ private slots:
 
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
-        pressKey(Qt::Key_Return);
+        QCOMPARE(focusedControl(), menuFocus);
+        openAgain(walk);
         checkOpened(walk);
     }
 
@@ -135,6 +171,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
+        const QString menuFocus = focusAfterClickingOpener(walk, focusedControl());
         clickOpener(walk);
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.page)));
         QSignalSpy paused(pages, &Pages::backPaused);
@@ -145,7 +182,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
+        QCOMPARE(focusedControl(), menuFocus);
     }
 };
 
