@@ -106,8 +106,9 @@ private slots:
     {
         openEarthMenu();
         pressKey(Qt::Key_Return);
-        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::echs)));
         QVERIFY(!pages->window(pages::eintro));
+        QVERIFY(pages->window(pages::echs));
+        QVERIFY(QTest::qWaitForWindowActive(pages->window(pages::echs)));
     }
 
     void tabVisitsTheButtonsInTheirTabOrderAndWraps()
@@ -140,6 +141,8 @@ private slots:
         PageWindow& menu = openEarthMenu();
         QSignalSpy paused(pages, &Pages::backPaused);
         pressKey(Qt::Key_Escape);
+        settle();
+        QVERIFY(pages->window(pages::earth) == &menu);
         clickAt(menu, point);
         settle();
         QCOMPARE(activePage(), &menu);
@@ -209,7 +212,7 @@ private slots:
             clickAt(topic, QPoint(x, 544));
             settle();
             QCOMPARE(paused.count(), 0);
-            QCOMPARE(pages->window(definition), &topic);
+            QVERIFY(pages->window(definition) == &topic);
             QCOMPARE(focusedControl(), QStringLiteral("Text1"));
         }
         clickAt(topic, QPoint(670, 545));
@@ -297,8 +300,8 @@ private slots:
 
         bringForward(menuPage);
         QTest::mouseClick(control(*pages, menuPage, opener.toLatin1()), Qt::LeftButton);
+        QVERIFY(pages->window(topicPage) == &topic);
         QVERIFY(QTest::qWaitForWindowActive(&topic));
-        QCOMPARE(pages->window(topicPage), &topic);
         QCOMPARE(article->verticalScrollBar()->value(), scrolled);
         QCOMPARE(article->textCursor().position(), caret);
         QCOMPARE(focusedControl(), QStringLiteral("Text1"));
@@ -328,7 +331,7 @@ private slots:
         QCOMPARE(paused.count(), 1);
         QCOMPARE(paused.at(0).at(0).toString(), menu);
         QVERIFY(!pages->window(menuPage));
-        QCOMPARE(pages->window(topicPage), &topic);
+        QVERIFY(pages->window(topicPage) == &topic);
         QVERIFY(pages->window(pages::earth));
         QTest::mouseClick(control(*pages, topicPage, "Label4"), Qt::LeftButton);
         settle();
@@ -353,19 +356,31 @@ private slots:
         QFETCH(QString, focus);
         PageWindow& window = openFrom(pages::earth, opener.toLatin1(), pageNamed(page));
         QCOMPARE(focusedControl(), focus);
-        const QImage before = renderPage(*pages, window.definition());
+        const QImage before = renderPage(*pages, pageNamed(page));
         QSignalSpy paused(pages, &Pages::backPaused);
         for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
                                Qt::Key_Space, Qt::Key_Down, Qt::Key_PageDown})
             pressKey(key);
         settle();
+        QVERIFY(pages->window(pageNamed(page)) == &window);
         QCOMPARE(activePage(), &window);
         QCOMPARE(focusedControl(), focus);
         QCOMPARE(paused.count(), 0);
         for (const PageDefinition* topic : {&pages::volcano, &pages::mountain, &pages::river, &pages::lake})
             QVERIFY2(!pages->window(*topic), topic->name);
         // No focus mark or anything else has changed on the page.
-        QCOMPARE(renderPage(*pages, window.definition()), before);
+        QCOMPARE(renderPage(*pages, pageNamed(page)), before);
+    }
+
+    // The picture box has the focus on vm but shows no mark of it: the box
+    // shows its picture and nothing else.
+    void thePictureBoxShowsNoFocusMark()
+    {
+        openSubMenu(QStringLiteral("vm"));
+        QCOMPARE(focusedControl(), QStringLiteral("Picture1"));
+        const QImage picture = QImage(QStringLiteral(":/content/vm.bmp")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(496, 320));
+        QCOMPARE(renderPage(*pages, pages::vm).copy(QRect(QPoint(304, 176), picture.size())), picture);
     }
 
     void clicksOnThePictureAndTheInstructionDoNothing_data()
@@ -386,6 +401,7 @@ private slots:
         QSignalSpy paused(pages, &Pages::backPaused);
         clickAt(window, point);
         settle();
+        QVERIFY(pages->window(pageNamed(menu)) == &window);
         QCOMPARE(activePage(), &window);
         QCOMPARE(paused.count(), 0);
         for (const PageDefinition* topic : {&pages::volcano, &pages::mountain, &pages::river, &pages::lake})
