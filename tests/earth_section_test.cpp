@@ -3,6 +3,7 @@
 
 #include "pages/ShellPages.h"
 #include "runtime/controls/IconPointer.h"
+#include "runtime/controls/LabelWidget.h"
 #include "sections/earth/EarthPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -37,11 +38,6 @@ bool anyPixel(const QImage& image, const QRect& area, const QColor& colour)
             if (QColor(image.pixel(x, y)) == colour)
                 return true;
     return false;
-}
-
-bool isNeutral(QRgb pixel)
-{
-    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
 }
 
 } // namespace
@@ -408,9 +404,10 @@ private slots:
             QVERIFY2(!pages->window(*topic), topic->name);
     }
 
-    // The article box stands above the picture: the picture's bottom 31
-    // rows lie under the box and show its black and its text, never the
-    // picture; the row above the box shows the picture.
+    // The article box stands above the picture: across the picture's width
+    // its bottom 31 rows show what the box draws there (its black and the
+    // edges of its text), never the picture; the row above the box shows the
+    // picture.
     void theArticleBoxHidesThePicturesBottomRows_data()
     {
         QTest::addColumn<QString>("menu");
@@ -432,19 +429,33 @@ private slots:
         const PageDefinition& definition = pageNamed(page);
         openFrom(pageNamed(menu), opener.toLatin1(), definition);
         const QImage shot = renderPage(*pages, definition);
-        const QImage picture(QStringLiteral(":/content/") + page + QStringLiteral(".bmp"));
-        QCOMPARE(pictureAt.y() + picture.height() - 31, boxTop);
-        int colouredUnderTheBox = 0;
+        QWidget* box = control(*pages, definition, "Text1");
+        const QImage boxAlone = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage(QStringLiteral(":/content/%1.bmp").arg(page)).convertToFormat(QImage::Format_RGB32);
+        const int visibleRows = boxTop - pictureAt.y();
+        QCOMPARE(picture.height() - visibleRows, 31);
         for (int x = 0; x < picture.width(); ++x) {
-            QCOMPARE(shot.pixel(pictureAt + QPoint(x, boxTop - 1 - pictureAt.y())),
-                     picture.pixel(x, boxTop - 1 - pictureAt.y()));
-            for (int y = boxTop - pictureAt.y(); y < picture.height(); ++y) {
-                const QRgb shown = shot.pixel(pictureAt + QPoint(x, y));
-                colouredUnderTheBox += !isNeutral(picture.pixel(x, y));
-                QVERIFY2(isNeutral(shown), qPrintable(QStringLiteral("picture pixel %1, %2 shows").arg(x).arg(y)));
+            QCOMPARE(shot.pixel(pictureAt + QPoint(x, visibleRows - 1)), picture.pixel(x, visibleRows - 1));
+            for (int row = visibleRows; row < picture.height(); ++row) {
+                const QPoint at = pictureAt + QPoint(x, row);
+                QCOMPARE(shot.pixel(at), boxAlone.pixel(at - box->pos()));
             }
         }
-        QVERIFY2(colouredUnderTheBox > 0, "the covered rows hold no colour to hide");
+    }
+
+    // The second press of a double click on a word is no second click: the
+    // word's Click runs once.
+    void aDoubleClickOnAWordClicksItOnce()
+    {
+        PageWindow& menu = openSubMenu(QStringLiteral("vm"));
+        auto* word = control<LabelWidget>(*pages, pages::vm, "Label3");
+        QSignalSpy clicked(word, &LabelWidget::clicked);
+        QTest::mouseDClick(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(116, 241));
+        settle();
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(pages->window(pages::volcano));
+        QVERIFY(!pages->window(pages::mountain));
     }
 
     void onlyTheVolcanoPageHasNoMinimizeButton()
