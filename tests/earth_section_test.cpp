@@ -78,7 +78,9 @@ private:
 
     PageWindow& openSubMenu(const QString& name)
     {
-        return name == "vm" ? openFrom(pages::earth, "Command5", pages::vm) : openFrom(pages::earth, "Command7", pages::rl);
+        if (name == "vm")
+            return openFrom(pages::earth, "Command5", pages::vm);
+        return openFrom(pages::earth, "Command7", pages::rl);
     }
 
     // Brings a page that lies beneath others forward as the task bar does.
