@@ -6,6 +6,7 @@
 
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
+#include "sections/moon/MoonPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -41,6 +42,14 @@ const Walk walks[] = {
     {&pages::solarmg, &pages::sun, "Command4", "Our Sun - Solar Wind and Magnetic Field", "Label3", 1'000'000, "Text1"},
     {&pages::history, &pages::sun, "Command5", "Our Sun - History of Scientific Observation", "Label3", 1'000'000, "Text1"},
     {&pages::chs, &pages::sun, "Command6", "Our Sun - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::moon, &pages::start, "Command2", "Our Moon", "Label4", 1'000'000, "Command7"},
+    {&pages::mintro, &pages::moon, "Command1", "Our Moon - Introduction", "Label4", 100'000, "Text1"},
+    {&pages::msurface, &pages::moon, "Command3", "Our Moon - Surface of the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mphrases, &pages::moon, "Command7", "Our Moon - Phrases of the Moon", "Label4", 100'000, nullptr},
+    {&pages::morigin, &pages::moon, "Command5", "Our Moon - Origin of the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mexplr, &pages::moon, "Command2", "Our Moon - Lunar Exploration", "Label4", 100'000, "Text1"},
+    {&pages::mfirstmen, &pages::moon, "Command4", "Our Moon - The first men on the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mchs, &pages::moon, "Command6", "Our Moon - Characteristics", "Label3", 1'000'000, nullptr},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
