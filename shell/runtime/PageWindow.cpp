@@ -58,8 +58,8 @@ PageWindow::PageWindow(const PageDefinition& definition, Pages& pages)
     // application-wide icon.
     setWindowIcon(definition.icon ? loadIcon(*definition.icon) : QIcon());
 
-    controls_ = buildControls(definition.controls, *this, [this](const ClickAction& action, LabelWidget* label) {
-        pages_.run(*this, action, label);
+    controls_ = buildControls(definition.controls, *this, [this](const ClickAction& action, QWidget& clicked) {
+        pages_.run(*this, action, clicked);
     });
     for (std::size_t i = 1; i < controls_.tabOrder.size(); ++i)
         setTabOrder(controls_.tabOrder[i - 1], controls_.tabOrder[i]);
