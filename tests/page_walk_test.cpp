@@ -9,6 +9,7 @@
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
 #include "sections/earth/EarthPages.h"
+#include "sections/moon/MoonPages.h"
 #include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
@@ -67,6 +68,14 @@ const Walk walks[] = {
     {&pages::rl, &pages::earth, "Command7", "Our Earth - Rivers and Lakes", "Label4", 100'000, nullptr},
     {&pages::river, &pages::rl, "Label3", "Our Earth - Rivers", "Label4", 100'000, "Text1"},
     {&pages::lake, &pages::rl, "Label5", "Our Earth - Lakes", "Label4", 100'000, "Text1"},
+    {&pages::moon, &pages::start, "Command2", "Our Moon", "Label4", 1'000'000, "Command7"},
+    {&pages::mintro, &pages::moon, "Command1", "Our Moon - Introduction", "Label4", 100'000, "Text1"},
+    {&pages::msurface, &pages::moon, "Command3", "Our Moon - Surface of the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mphrases, &pages::moon, "Command7", "Our Moon - Phrases of the Moon", "Label4", 100'000, nullptr},
+    {&pages::morigin, &pages::moon, "Command5", "Our Moon - Origin of the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mexplr, &pages::moon, "Command2", "Our Moon - Lunar Exploration", "Label4", 100'000, "Text1"},
+    {&pages::mfirstmen, &pages::moon, "Command4", "Our Moon - The first men on the Moon", "Label4", 100'000, "Text1"},
+    {&pages::mchs, &pages::moon, "Command6", "Our Moon - Characteristics", "Label3", 1'000'000, nullptr},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
