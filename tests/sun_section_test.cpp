@@ -108,6 +108,34 @@ private slots:
         QCOMPARE(shot.pixel(218, 400), picture.pixel(10, 40));
     }
 
+    void captionLabelsShowAtAboutTheirStoredWidths_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<const PageDefinition*>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("storedWidth");
+        QTest::newRow("sunintro") << "Command1" << &pages::sunintro << "Sun's Corona" << 2325;
+        QTest::newRow("structure") << "Command2" << &pages::structure << "Interior of the sun" << 3375;
+        QTest::newRow("sunspots") << "Command3" << &pages::sunspots << "image of a sunspot" << 3345;
+    }
+
+    // The labels fit themselves to their captions, so their widths show
+    // whether the face drawn is of the width the pages were laid out for.
+    void captionLabelsShowAtAboutTheirStoredWidths()
+    {
+        QFETCH(QString, button);
+        QFETCH(const PageDefinition*, page);
+        QFETCH(QString, caption);
+        QFETCH(int, storedWidth);
+        openSunMenu();
+        openTopic(qPrintable(button), *page);
+        QWidget* label = control(*pages, *page, "Label3");
+        QCOMPARE(label->accessibleName(), caption);
+        const int width = label->width() * 15;
+        QVERIFY2(std::abs(width - storedWidth) <= storedWidth / 10,
+                 qPrintable(QStringLiteral("%1 twips wide").arg(width)));
+    }
+
     void theArticleBoxCoversThePicturesTopRows_data()
     {
         QTest::addColumn<QString>("button");
