@@ -1,11 +1,13 @@
-// Walks every page from the menus as a reader does: a button opens the page
-// maximized on top with the focus on its first focus control; its back label
-// gets a border, pauses for the page's own count of steps and closes it; the
-// menu is on top again with the focus on the button that opened the page, so
-// Enter opens it again in its design state.
+// Walks every page from the menus as a reader does: a button or a label opens
+// the page maximized on top with the focus on its first focus control; its
+// back label gets a border, pauses for the page's own count of steps and
+// closes it; the menu is on top again with the focus on the button that
+// opened the page, so Enter opens it again in its design state (a label takes
+// no focus, and a second click on it does the same).
 
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -41,6 +43,12 @@ const Walk walks[] = {
     {&pages::solarmg, &pages::sun, "Command4", "Our Sun - Solar Wind and Magnetic Field", "Label3", 1'000'000, "Text1"},
     {&pages::history, &pages::sun, "Command5", "Our Sun - History of Scientific Observation", "Label3", 1'000'000, "Text1"},
     {&pages::chs, &pages::sun, "Command6", "Our Sun - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::otherpl, &pages::start, "Command4", "Other Planets in our Orvanta", "Label4", 100'000, nullptr},
+    {&pages::mercury, &pages::otherpl, "Label3", "Other Planets in our Orvanta - MERCURY", "Label4", 100'000, "Text1"},
+    {&pages::venus, &pages::otherpl, "Label13", "Other Planets in our Orvanta - VENUS", "Label4", 100'000, "Text1"},
+    {&pages::mars, &pages::otherpl, "Label12", "Other Planets - Mars", "Label4", 100'000, "Text1"},
+    {&pages::jupiter, &pages::otherpl, "Label11", "Other Planets - JUPITER", "Label4", 100'000, "Text1"},
+    {&pages::saturn, &pages::otherpl, "Label8", "Other Planets - Saturn", "Label4", 100'000, "Text1"},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
@@ -79,6 +87,25 @@ private:
         QTest::mouseClick(opener, Qt::LeftButton);
     }
 
+    // Back to the menu, a button that opened the page has the focus again;
+    // a label never takes it.
+    static QString focusOnReturn(const Walk& walk, const QWidget& opener)
+    {
+        return qobject_cast<const LabelWidget*>(&opener) ? QString() : QString::fromLatin1(walk.opener);
+    }
+
+    // Opens the page again as a reader does from the menu: Enter on the
+    // focused button, or a click on the label.
+    void reopen(const Walk& walk)
+    {
+        QWidget* opener = control(*pages, *walk.menu, walk.opener);
+        QCOMPARE(focusedControl(), focusOnReturn(walk, *opener));
+        if (qobject_cast<LabelWidget*>(opener))
+            QTest::mouseClick(opener, Qt::LeftButton);
+        else
+            pressKey(Qt::Key_Return);
+    }
+
     void checkOpened(const Walk& walk)
     {
         PageWindow& window = openWindow(*pages, *walk.page);
@@ -92,7 +119,47 @@ private:
         QCOMPARE(back->accessibleName(), QStringLiteral("<<<  Back"));
     }
 
+    // Opens each page that the menu shows, looks at it, walks its own menu
+    // when it is one, and closes it with Back; returns the pages opened.
+    int walkMenu(const PageDefinition& menu)
+    {
+        int opened = 0;
+        for (const Walk& walk : walks) {
+            if (walk.menu != &menu)
+                continue;
+            clickOpener(walk);
+            checkOpened(walk);
+            if (QTest::currentTestFailed())
+                return opened;
+            opened += 1 + walkMenu(*walk.page);
+            QTest::mouseClick(control(*pages, *walk.page, walk.backLabel), Qt::LeftButton);
+            settle();
+            if (!QTest::qWaitForWindowActive(&openWindow(*pages, menu)))
+                QTest::qFail(qPrintable(QStringLiteral("%1 is not on top after Back").arg(menu.name)), __FILE__,
+                             __LINE__);
+        }
+        return opened;
+    }
+
 private slots:
+    // The whole program in one sitting: from the splash to the main menu,
+    // every page from its menu and back, and the end when the main menu is
+    // closed.
+    void oneWalkThroughTheWholeProgram()
+    {
+        QSignalSpy ended(pages, &Pages::programEnded);
+        pages->show(pages::main);
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::main)));
+        pressKey(Qt::Key_Return);
+        settle();
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::start)));
+        const int opened = 1 + walkMenu(pages::start);
+        QCOMPARE(opened, 38);
+        QCOMPARE(ended.count(), 0);
+        openWindow(*pages, pages::start).close();
+        QCOMPARE(ended.count(), 1);
+    }
+
     void everyPageOpensAndGoesBack_data()
     {
         QTest::addColumn<int>("index");
@@ -123,8 +190,7 @@ private slots:
 
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
-        pressKey(Qt::Key_Return);
+        reopen(walk);
         checkOpened(walk);
     }
 
@@ -145,7 +211,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
+        QCOMPARE(focusedControl(), focusOnReturn(walk, *control(*pages, *walk.menu, walk.opener)));
     }
 };
 
