@@ -1,12 +1,14 @@
-// Walks every page from the menus as a reader does: a button or a label opens
-// the page maximized on top with the focus on its first focus control; its
-// back label gets a border, pauses for the page's own count of steps and
-// closes it; the menu is on top again with the focus on the button that
-// opened the page, so Enter opens it again in its design state (a label takes
-// no focus, and a second click on it does the same).
+// Walks every page from the menus as a reader does: a button or a clickable
+// word opens the page maximized on top with the focus on its first focus
+// control; its back label gets a border, pauses for the page's own count of
+// steps and closes it; the menu is on top again with the focus where it was
+// last: on the button that opened the page, so Enter opens it again in its
+// design state, or, where a word opened it, where the focus stood before the
+// click, and a click on the word opens it again.
 
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
+#include "sections/earth/EarthPages.h"
 #include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
@@ -49,6 +51,22 @@ const Walk walks[] = {
     {&pages::mars, &pages::otherpl, "Label12", "Other Planets - Mars", "Label4", 100'000, "Text1"},
     {&pages::jupiter, &pages::otherpl, "Label11", "Other Planets - JUPITER", "Label4", 100'000, "Text1"},
     {&pages::saturn, &pages::otherpl, "Label8", "Other Planets - Saturn", "Label4", 100'000, "Text1"},
+    {&pages::earth, &pages::start, "Command8", "Our Earth", "Label4", 1'000'000, "Command6"},
+    {&pages::eintro, &pages::earth, "Command1", "Our Earth - Introduction", "Label4", 100'000, "Text1"},
+    {&pages::estruct, &pages::earth, "Command2", "Our Earth - Structure and Composition", "Label4", 1'000'000,
+     "Text1"},
+    {&pages::eintr, &pages::earth, "Command3", "Our Earth - Interior of the Earth", "Label4", 100'000, "Text1"},
+    {&pages::age, &pages::earth, "Command4", "Our Earth - Age and Origin of Earth", "Label4", 100'000, "Text1"},
+    {&pages::magfi, &pages::earth, "Command9", "Our Earth - Magnetic Field Intensity", "Label4", 100'000, "Text1"},
+    {&pages::eghistory, &pages::earth, "Command8", "Our Earth - Geological History of the Earth", "Label4", 100'000,
+     "Text1"},
+    {&pages::echs, &pages::earth, "Command6", "Our Earth - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::vm, &pages::earth, "Command5", "Our Earth - Volcanoes and Mountains", "Label4", 100'000, "Picture1"},
+    {&pages::volcano, &pages::vm, "Label3", "Our Earth - Volcanoes", "Label4", 100'000, "Text1"},
+    {&pages::mountain, &pages::vm, "Label5", "Our Earth - Mountains", "Label4", 100'000, "Text1"},
+    {&pages::rl, &pages::earth, "Command7", "Our Earth - Rivers and Lakes", "Label4", 100'000, nullptr},
+    {&pages::river, &pages::rl, "Label3", "Our Earth - Rivers", "Label4", 100'000, "Text1"},
+    {&pages::lake, &pages::rl, "Label5", "Our Earth - Lakes", "Label4", 100'000, "Text1"},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
@@ -87,21 +105,18 @@ private:
         QTest::mouseClick(opener, Qt::LeftButton);
     }
 
-    // Back to the menu, a button that opened the page has the focus again;
-    // a label never takes it.
-    static QString focusOnReturn(const Walk& walk, const QWidget& opener)
+    // A label never takes the focus: a click on a word leaves it where it
+    // was, a click on a button moves it there.
+    QString focusAfterClickingOpener(const Walk& walk, const QString& focusBefore)
     {
-        return qobject_cast<const LabelWidget*>(&opener) ? QString() : QString::fromLatin1(walk.opener);
+        const bool word = qobject_cast<LabelWidget*>(control(*pages, *walk.menu, walk.opener));
+        return word ? focusBefore : QString::fromLatin1(walk.opener);
     }
 
-    // Opens the page again as a reader does from the menu: Enter on the
-    // focused button, or a click on the label.
-    void reopen(const Walk& walk)
+    void openAgain(const Walk& walk)
     {
-        QWidget* opener = control(*pages, *walk.menu, walk.opener);
-        QCOMPARE(focusedControl(), focusOnReturn(walk, *opener));
-        if (qobject_cast<LabelWidget*>(opener))
-            QTest::mouseClick(opener, Qt::LeftButton);
+        if (qobject_cast<LabelWidget*>(control(*pages, *walk.menu, walk.opener)))
+            clickOpener(walk);
         else
             pressKey(Qt::Key_Return);
     }
@@ -172,6 +187,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
+        const QString menuFocus = focusAfterClickingOpener(walk, focusedControl());
         clickOpener(walk);
         checkOpened(walk);
         renderPage(*pages, *walk.page);
@@ -190,7 +206,8 @@ private slots:
 
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        reopen(walk);
+        QCOMPARE(focusedControl(), menuFocus);
+        openAgain(walk);
         checkOpened(walk);
     }
 
@@ -201,6 +218,7 @@ private slots:
         QFETCH(int, index);
         const Walk& walk = walks[index];
         openMenu(*walk.menu);
+        const QString menuFocus = focusAfterClickingOpener(walk, focusedControl());
         clickOpener(walk);
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.page)));
         QSignalSpy paused(pages, &Pages::backPaused);
@@ -211,7 +229,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), focusOnReturn(walk, *control(*pages, *walk.menu, walk.opener)));
+        QCOMPARE(focusedControl(), menuFocus);
     }
 };
 

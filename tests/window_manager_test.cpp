@@ -218,6 +218,30 @@ private:
 
     void press(const QString& keys) const { run(u"xdotool"_s, {u"key"_s, keys}); }
 
+    // The program's window whose title is the caption given, once it is
+    // shown maximized; else 0.
+    quint32 maximizedWindowNamed(const QString& name) const
+    {
+        for (const quint32 window : programWindows())
+            if (text(window, u"_NET_WM_NAME"_s, u"8u"_s) == name && maximized(window) && viewable(window))
+                return window;
+        return 0;
+    }
+
+    quint32 waitForPage(const QString& name) const
+    {
+        quint32 page = 0;
+        poll([&] { return (page = maximizedWindowNamed(name)) != 0; });
+        return page;
+    }
+
+    // The title-bar buttons a page asks the window manager for.
+    quint32 decorations(quint32 window) const
+    {
+        const QList<quint32> motif = numbers(window, u"_MOTIF_WM_HINTS"_s);
+        return motif.size() >= 3 && (motif[0] & decorationsGiven) ? motif[2] : 0;
+    }
+
     // Presses a mouse button at one point, with a modifier key held where
     // one is given, and releases it at another. The pointer moves in steps at
     // a hand's pace: openbox starts a drag on the first motion, and follows a
@@ -574,6 +598,38 @@ private slots:
                               .arg(inside.height());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
+    // Down the Earth section by the keys and a click on the word
+    // "Volcanoes": the volcano page asks for a title bar without minimize or
+    // maximize button; the sub-menu beneath it has a minimize button.
+    void theVolcanoPageHasNoMinimizeButton()
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        for (int tab = 0; tab < 8; ++tab)
+            press(u"Tab"_s);
+        press(u"Return"_s);
+        const quint32 earth = waitForPage(u"Our Earth"_s);
+        QVERIFY2(earth, "Our Earth did not open");
+        press(u"Tab"_s);
+        press(u"Return"_s);
+        const quint32 subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
+        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
+        QVERIFY(decorations(subMenu) & title);
+        QVERIFY(decorations(subMenu) & minimizeButton);
+
+        // The word stands at 8, 208 inside the page, 217 by 67 pixels.
+        const QPoint word = clientRectangle(subMenu).topLeft() + QPoint(116, 241);
+        run(u"xdotool"_s, {u"mousemove"_s, QString::number(word.x()), QString::number(word.y()), u"click"_s, u"1"_s});
+        const quint32 volcano = waitForPage(u"Our Earth - Volcanoes"_s);
+        QVERIFY2(volcano, "the word Volcanoes did not open its page");
+        const quint32 shown = decorations(volcano);
+        QVERIFY(!(shown & allBut));
+        QVERIFY(shown & title);
+        QVERIFY(!(shown & minimizeButton));
+        QVERIFY(!(shown & maximizeButton));
     }
 
     void programEndsWithStatusZero_data()

@@ -1,4 +1,5 @@
 #include "ShellPages.h"
+#include "sections/earth/EarthPages.h"
 #include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 
@@ -13,13 +14,13 @@ constexpr Place buttonAt(int top)
     return {1440, top, 3495, 375};
 }
 
-// "Our Earth" and "Moon" do nothing until their sections are part of the
+// "Moon" does nothing until its section is part of the
 // program.
 constexpr Control controls[] = {
     CommandButton{.name = "Command10", .place = buttonAt(5880), .caption = "Eclipses", .font = buttonFont,
                   .backColor = grey, .tabIndex = 11},
     CommandButton{.name = "Command8", .place = buttonAt(4080), .caption = "Our Earth", .font = buttonFont,
-                  .backColor = grey, .tabIndex = 10},
+                  .backColor = grey, .tabIndex = 10, .click = ShowPage{&earth}},
     CommandButton{.name = "Command2", .place = buttonAt(4680), .caption = "Moon", .font = buttonFont,
                   .backColor = grey, .tabIndex = 9},
     CommandButton{.name = "Command1", .place = buttonAt(2280), .caption = "Introduction", .font = buttonFont,
