@@ -3,6 +3,7 @@
 // wraps.
 
 #include "pages/ShellPages.h"
+#include "sections/earth/EarthPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
@@ -39,6 +40,16 @@ const ArticleExpectation articles[] = {
     {&pages::sunspots, "sunspots.txt", 1908, 16, 138, "\xB0\xB0"},
     {&pages::solarmg, "solarmg.txt", 2450, 24, 140},
     {&pages::history, "history.txt", 3142, 5, 937},
+    {&pages::eintro, "eintro.txt", 2375, 24, 145, "\xB0"},
+    {&pages::estruct, "estruct.txt", 4334, 59, 83, "\xD7\xB0\xB0"},
+    {&pages::eintr, "eintr.txt", 2237, 18, 228},
+    {&pages::age, "age.txt", 2744, 17, 998},
+    {&pages::magfi, "magfi.txt", 2872, 24, 449, "\xE9"},
+    {&pages::eghistory, "eghistory.txt", 8972, 63, 1024},
+    {&pages::volcano, "volcano.txt", 6377, 58, 176, "\xED\xF3\xF1\xE1"},
+    {&pages::mountain, "mountain.txt", 4690, 44, 144},
+    {&pages::river, "river.txt", 2390, 4, 748},
+    {&pages::lake, "lake.txt", 2348, 18, 149},
 };
 
 QByteArray contentOf(const char* file)
