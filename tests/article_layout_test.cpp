@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(lines.size(), expected.lines);
         qsizetype longest = 0;
         for (const QByteArray& line : lines)
-            longest = std::max(longest, line.size() - 1);
+            longest = std::max(longest, line.endsWith('\r') ? line.size() - 1 : line.size());
         QVERIFY2(longest <= expected.longest && longest >= expected.longest - 10,
                  qPrintable(QStringLiteral("longest line %1").arg(longest)));
         QByteArray beyondAscii;
@@ -82,6 +82,29 @@ private slots:
             if (static_cast<unsigned char>(byte) >= 0x80)
                 beyondAscii += byte;
         QCOMPARE(beyondAscii, QByteArray(expected.beyondAscii));
+    }
+
+    // The box holds each byte beyond ASCII as the Latin-1 character it
+    // stands for (the degree sign as U+00B0, the multiplication sign as
+    // U+00D7), and nothing that a wrong decoding would put in their place.
+    void theBoxShowsTheCharactersBeyondAscii_data() { articleMatchesItsLengthAndLines_data(); }
+
+    void theBoxShowsTheCharactersBeyondAscii()
+    {
+        QFETCH(int, index);
+        const ArticleExpectation& expected = articles[index];
+        Pages pages;
+        pages.show(*expected.page);
+        auto* box = control<QPlainTextEdit>(pages, *expected.page, "Text1");
+        QVERIFY(box);
+        QString shownBeyondAscii;
+        for (const QChar character : box->toPlainText())
+            if (character.unicode() >= 0x80)
+                shownBeyondAscii += character;
+        QString expectedCharacters;
+        for (const char* byte = expected.beyondAscii; *byte; ++byte)
+            expectedCharacters += QChar(static_cast<unsigned char>(*byte));
+        QCOMPARE(shownBeyondAscii, expectedCharacters);
     }
 
     void articleFitsItsBox_data() { articleMatchesItsLengthAndLines_data(); }

@@ -2,6 +2,7 @@
 // as a reader uses it, and Back.
 
 #include "pages/ShellPages.h"
+#include "sections/sun/SunPages.h"
 #include "runtime/controls/LabelWidget.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -48,6 +49,41 @@ private slots:
         QCOMPARE(article->toPlainText(), text);
         QCOMPARE(activePage(), pages->window(pages::intro));
         QCOMPARE(paused.count(), 0);
+    }
+
+    // Space clicks only a focused button: in an article it neither scrolls
+    // nor moves the caret, with or without Shift.
+    void spaceInAScrollingArticleDoesNothing()
+    {
+        QPlainTextEdit* article = openArticlePage(pages::history);
+        QVERIFY(article);
+        pressKey(Qt::Key_PageDown);
+        pressKey(Qt::Key_Down);
+        const int scrolled = article->verticalScrollBar()->value();
+        const int caret = article->textCursor().position();
+        QVERIFY(scrolled > 0);
+        pressKey(Qt::Key_Space);
+        pressKey(Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(article->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(article->textCursor().position(), caret);
+        QVERIFY(!article->textCursor().hasSelection());
+    }
+
+    // The first click of a double click runs Back; the second press reaches
+    // neither the closed page nor the page beneath.
+    void aDoubleClickOnTheBackLabelRunsBackOnce()
+    {
+        QVERIFY(openArticlePage(pages::intro));
+        PageWindow& window = openWindow(*pages, pages::intro);
+        QSignalSpy paused(pages, &Pages::backPaused);
+        QSignalSpy ended(pages, &Pages::programEnded);
+        QWidget* back = control(*pages, pages::intro, "Label4");
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, back->mapTo(&window, QPoint(10, 8)));
+        settle();
+        QCOMPARE(paused.count(), 1);
+        QVERIFY(!pages->window(pages::intro));
+        QVERIFY(pages->window(pages::start));
+        QCOMPARE(ended.count(), 0);
     }
 
     void theKeysReachEveryLineWithoutAScrollBar()

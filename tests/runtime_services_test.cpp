@@ -7,6 +7,7 @@
 #include "support/PageTesting.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -74,6 +75,15 @@ constexpr Control drawingControls[] = {
 constinit const PageDefinition drawing{.name = "drawing", .caption = "Drawing", .designRectangle = {0, 0, 9000, 6000},
                                        .controls = drawingControls};
 
+// A button that carries Back: the page pauses and goes as from its label.
+constexpr Control backButtonControls[] = {
+    CommandButton{.name = "Command1", .place = {0, 0, 1500, 375}, .caption = "Back", .font = plain, .tabIndex = 0,
+                  .click = Back{100}},
+};
+
+constinit const PageDefinition backButton{.name = "backbutton", .caption = "Back button",
+                                          .designRectangle = {0, 0, 3000, 3000}, .controls = backButtonControls};
+
 constinit const PageDefinition fixedSingle{.name = "fixed", .caption = "Fixed single",
                                            .designRectangle = {1275, 1380, 9240, 7140},
                                            .borderStyle = WindowBorder::fixedSingle, .minButton = false,
@@ -126,15 +136,50 @@ private slots:
         QCOMPARE(pages->window(target) != nullptr, opensTarget);
     }
 
+    // The second press of a double click is no new click: the label's Click
+    // runs once, as a user double-clicking a menu word sees one page open.
+    void aDoubleClickOnALabelClicksItOnce()
+    {
+        PageWindow& window = open(routing);
+        auto* label = control<LabelWidget>(*pages, routing, "Label1");
+        QSignalSpy clicked(label, &LabelWidget::clicked);
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, label->mapTo(&window, QPoint(10, 10)));
+        settle();
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(pages->window(target));
+    }
+
+    void backFromAButtonPausesAndUnloadsThePage()
+    {
+        open(target);
+        open(backButton);
+        QSignalSpy paused(pages, &Pages::backPaused);
+        QSignalSpy ended(pages, &Pages::programEnded);
+        QTest::mouseClick(control(*pages, backButton, "Command1"), Qt::LeftButton);
+        QCOMPARE(paused.count(), 1);
+        QCOMPARE(paused.at(0).at(1).toUInt(), 100u);
+        QVERIFY(!pages->window(backButton));
+        QVERIFY(pages->window(target));
+        QCOMPARE(ended.count(), 0);
+    }
+
     void showingAnOpenPageCreatesNoSecondInstance()
     {
         PageWindow& first = open(keys);
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_End, Qt::ShiftModifier);
+        const QString selected = article()->textCursor().selectedText();
+        QVERIFY(!selected.isEmpty());
         article()->verticalScrollBar()->setValue(5);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QStringLiteral("Command1"));
         open(target);
         pages->show(keys);
         QVERIFY(QTest::qWaitForWindowActive(&first));
         QCOMPARE(pages->window(keys), &first);
         QCOMPARE(article()->verticalScrollBar()->value(), 5);
+        QCOMPARE(article()->textCursor().selectedText(), selected);
+        QCOMPARE(focusedControl(), QStringLiteral("Command1"));
     }
 
     void thePageBeneathGetsTheFocusBackOnTheControlThatHadIt()
@@ -201,7 +246,14 @@ private slots:
         pressKey(Qt::Key_X, Qt::ControlModifier);
         QMimeData dropped;
         dropped.setText(QStringLiteral("dropped"));
-        QVERIFY(!article()->acceptDrops());
+        QWidget* viewport = article()->viewport();
+        const QPoint inside = viewport->rect().center();
+        QDragEnterEvent enter(inside, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(inside, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(QPointF(inside), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
         QCOMPARE(article()->toPlainText(), text);
 
         pressKey(Qt::Key_End, Qt::ShiftModifier);
@@ -299,7 +351,7 @@ private slots:
         QTest::newRow("Verdana") << "Verdana" << 700 << "DejaVu Sans";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << 700 << "Comic Neue";
         QTest::newRow("Century Gothic") << "Century Gothic" << 600 << "URW Gothic";
-        QTest::newRow("Desdemona") << "Desdemona" << 700 << "Yanone Kaffeesatz";
+        QTest::newRow("Desdemona") << "Desdemona" << 700 << "Nostalgia BRK";
     }
 
     void fontsComeFromTheSystemThroughSubstitution()

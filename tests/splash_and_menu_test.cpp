@@ -1,11 +1,13 @@
 // The splash and the main menu, driven by mouse and keys as a user does.
 
 #include "pages/ShellPages.h"
+#include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace orvanta;
 using namespace orvanta::testing;
@@ -209,6 +211,26 @@ private slots:
             for (int y = version.top(); y <= version.bottom(); ++y)
                 red |= QColor(shot.pixel(x, y)) == QColor(Qt::red);
         QVERIFY(red);
+    }
+
+    void closingTheMainMenuWhileTheSunMenuIsOpenKeepsTheProgramRunning()
+    {
+        QSignalSpy ended(pages, &Pages::programEnded);
+        launch();
+        QTest::mouseClick(control(*pages, pages::start, "Command7"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::sun)));
+        openWindow(*pages, pages::start).close();
+        settle();
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!pages->window(pages::start));
+        QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, pages::sun)));
+
+        // The event loop runs as in the program; closing the Sun menu ends it
+        // with status 0. Should the program not end, the loop gives up with 1.
+        QTimer::singleShot(0, [this] { openWindow(*pages, pages::sun).close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ended.count(), 1);
     }
 
     void closingTheMainMenuEndsTheProgram()

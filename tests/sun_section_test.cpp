@@ -12,6 +12,8 @@
 using namespace orvanta;
 using namespace orvanta::testing;
 
+Q_DECLARE_METATYPE(const orvanta::PageDefinition*)
+
 class SunSectionTest : public PageTestCase {
     Q_OBJECT
 
@@ -104,6 +106,70 @@ private slots:
             QCOMPARE(QColor(shot.pixel(218, y)), QColor(Qt::black));
         }
         QCOMPARE(shot.pixel(218, 400), picture.pixel(10, 40));
+    }
+
+    void captionLabelsShowAtAboutTheirStoredWidths_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<const PageDefinition*>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("storedWidth");
+        QTest::newRow("sunintro") << "Command1" << &pages::sunintro << "Sun's Corona" << 2325;
+        QTest::newRow("structure") << "Command2" << &pages::structure << "Interior of the sun" << 3375;
+        QTest::newRow("sunspots") << "Command3" << &pages::sunspots << "image of a sunspot" << 3345;
+    }
+
+    // The labels fit themselves to their captions, so their widths show
+    // whether the face drawn is of the width the pages were laid out for.
+    void captionLabelsShowAtAboutTheirStoredWidths()
+    {
+        QFETCH(QString, button);
+        QFETCH(const PageDefinition*, page);
+        QFETCH(QString, caption);
+        QFETCH(int, storedWidth);
+        openSunMenu();
+        openTopic(qPrintable(button), *page);
+        QWidget* label = control(*pages, *page, "Label3");
+        QCOMPARE(label->accessibleName(), caption);
+        const int width = label->width() * 15;
+        QVERIFY2(std::abs(width - storedWidth) <= storedWidth / 10,
+                 qPrintable(QStringLiteral("%1 twips wide").arg(width)));
+    }
+
+    void theArticleBoxCoversThePicturesTopRows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<const PageDefinition*>("page");
+        QTest::addColumn<QPoint>("pictureAt");
+        QTest::addColumn<int>("coveredRows");
+        QTest::newRow("structure") << "Command2" << &pages::structure << QPoint(376, 384) << 1;
+        QTest::newRow("sunspots") << "Command3" << &pages::sunspots << QPoint(360, 376) << 9;
+    }
+
+    // The box ends at y 385; the picture starts above that. Across the
+    // picture's whole width the covered rows show what the box draws there
+    // (its black, and the text's edges), and the first row below it shows
+    // the picture again.
+    void theArticleBoxCoversThePicturesTopRows()
+    {
+        QFETCH(QString, button);
+        QFETCH(const PageDefinition*, page);
+        QFETCH(QPoint, pictureAt);
+        QFETCH(int, coveredRows);
+        openSunMenu();
+        openTopic(qPrintable(button), *page);
+        const QImage shot = renderPage(*pages, *page);
+        QWidget* box = control(*pages, *page, "Text1");
+        const QImage boxAlone = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(QStringLiteral(":/content/%1.bmp").arg(QString::fromLatin1(page->name)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < coveredRows; ++row)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QPoint at = pictureAt + QPoint(x, row);
+                QCOMPARE(shot.pixel(at), boxAlone.pixel(at - box->pos()));
+            }
+        for (int x = 0; x < picture.width(); ++x)
+            QCOMPARE(shot.pixel(pictureAt + QPoint(x, coveredRows)), picture.pixel(x, coveredRows));
     }
 
     void aTopicPageAlreadyOpenComesForwardAsLeft()

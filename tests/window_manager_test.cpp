@@ -16,6 +16,8 @@
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,6 +27,26 @@ namespace {
 const QString caption = u"The Orvanta v1.0"_s;
 const QRect splashRectangle(112, 50, 547, 512);
 const QRect menuDesignRectangle(85, 92, 616, 476);
+
+// Places on the pages, in pixels from the top-left corner of their inside:
+// the centres of the buttons that open the Sun menu and two of its pages,
+// and the back labels of those pages.
+const QPoint ourSunButton(212, 244);
+const QString sunMenuCaption = u"Our Sun"_s;
+
+struct SunTopic {
+    const char* name;
+    QPoint button;
+    QString caption;
+    QRect designRectangle;
+    QRect backLabel;
+};
+
+const SunTopic sunTopics[] = {
+    {"sizable border", {156, 236}, u"Our Sun - Introduction"_s, {82, 110, 446, 392}, {680, 544, 77, 19}},
+    {"fixed border", {156, 396}, u"Our Sun - History of Scientific Observation"_s, {76, 133, 446, 392},
+     {664, 544, 77, 19}},
+};
 
 // Every wait polls until this deadline: the program's windows, and the
 // window manager's answers to them, appear asynchronously.
@@ -216,6 +238,46 @@ private:
         if (!modifier.isEmpty())
             arguments += QStringList{u"keyup"_s, modifier};
         run(u"xdotool"_s, arguments);
+    }
+
+    // The active window, where it shows the caption given; else 0.
+    quint32 activeWindowCalled(const QString& windowCaption) const
+    {
+        const QList<quint32> active = numbers(0, u"_NET_ACTIVE_WINDOW"_s);
+        if (active.size() != 1 || !active[0])
+            return 0;
+        return text(active[0], u"_NET_WM_NAME"_s, u"8u"_s) == windowCaption ? active[0] : 0;
+    }
+
+    bool minimized(quint32 window) const
+    {
+        return atoms(window, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_HIDDEN"_s);
+    }
+
+    // Clicks with the left button at a point of a window's inside.
+    void click(quint32 window, QPoint point) const
+    {
+        const QPoint at = clientRectangle(window).topLeft() + point;
+        run(u"xdotool"_s, {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s});
+    }
+
+    // Clicks a menu's button and waits for the page it shows to be active.
+    quint32 openFrom(quint32 menuWindow, QPoint button, const QString& windowCaption) const
+    {
+        click(menuWindow, button);
+        quint32 page = 0;
+        poll([&] { return (page = activeWindowCalled(windowCaption)) != 0; });
+        return page;
+    }
+
+    // The minimum and maximum size that the window asks the window manager
+    // for, where it asks for both.
+    std::optional<std::pair<QSize, QSize>> sizeLimits(quint32 window) const
+    {
+        const QList<quint32> hints = numbers(window, u"WM_NORMAL_HINTS"_s);
+        if (hints.size() < 9 || (hints[0] & (minimumSizeGiven | maximumSizeGiven)) != (minimumSizeGiven | maximumSizeGiven))
+            return std::nullopt;
+        return std::pair{QSize(int(hints[5]), int(hints[6])), QSize(int(hints[7]), int(hints[8]))};
     }
 
     void startProgram(const QString& path = QStringLiteral(ORVANTA))
@@ -432,6 +494,86 @@ private slots:
         QVERIFY(motif.size() >= 3);
         QVERIFY(motif[2] & title);
         QVERIFY(!(motif[2] & (allBut | minimizeButton | maximizeButton)));
+    }
+
+    void aMinimizedPageShownAgainComesBackMaximized_data()
+    {
+        QTest::addColumn<int>("topic");
+        for (int i = 0; i < int(std::size(sunTopics)); ++i)
+            QTest::newRow(sunTopics[i].name) << i;
+    }
+
+    // Minimized from maximized and shown again from its menu, round after
+    // round, the page comes back maximized, free to stay so, with its back
+    // label inside the window.
+    void aMinimizedPageShownAgainComesBackMaximized()
+    {
+        QFETCH(int, topic);
+        const SunTopic& page = sunTopics[topic];
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        const quint32 sunMenu = openFrom(menu, ourSunButton, sunMenuCaption);
+        QVERIFY2(sunMenu, "the Sun menu did not open");
+        const quint32 window = openFrom(sunMenu, page.button, page.caption);
+        QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
+
+        QStringList faults;
+        for (int round = 1; round <= 20; ++round) {
+            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
+            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
+            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
+                               poll([&] { return !minimized(window) && maximized(window); });
+            const QRect inside = clientRectangle(window);
+            const auto limits = sizeLimits(window);
+            if (!shown || (limits && limits->first == limits->second) ||
+                !QRect(QPoint(), inside.size()).contains(page.backLabel))
+                faults << u"round %1: %2 x %3%4"_s.arg(round)
+                              .arg(inside.width())
+                              .arg(inside.height())
+                              .arg(shown ? u""_s : u", not maximized"_s);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
+    void aRestoredPageMinimizedComesBackAtItsRestoredRectangle_data()
+    {
+        aMinimizedPageShownAgainComesBackMaximized_data();
+    }
+
+    void aRestoredPageMinimizedComesBackAtItsRestoredRectangle()
+    {
+        QFETCH(int, topic);
+        const SunTopic& page = sunTopics[topic];
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        const quint32 sunMenu = openFrom(menu, ourSunButton, sunMenuCaption);
+        QVERIFY2(sunMenu, "the Sun menu did not open");
+        const quint32 window = openFrom(sunMenu, page.button, page.caption);
+        QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
+        run(u"wmctrl"_s, {u"-i"_s, u"-r"_s, QString::number(window), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s});
+        QVERIFY2(poll([&] { return !maximized(window) && clientRectangle(window) == page.designRectangle; }),
+                 "the page was not restored to its design rectangle");
+
+        QStringList faults;
+        for (int round = 1; round <= 20; ++round) {
+            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
+            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
+            QRect inside;
+            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
+                               poll([&] {
+                                   inside = clientRectangle(window);
+                                   return !minimized(window) && inside == page.designRectangle;
+                               });
+            if (!shown || maximized(window))
+                faults << u"round %1: %2,%3 %4 x %5"_s.arg(round)
+                              .arg(inside.x())
+                              .arg(inside.y())
+                              .arg(inside.width())
+                              .arg(inside.height());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
 
     void programEndsWithStatusZero_data()

@@ -2,8 +2,8 @@
 
 #include "model/Controls.h"
 
-// The label beside a topic page's picture that names its subject, in a tall
-// decorative face, yellow on whatever lies beneath.
+// The label beside a topic page's picture that names its subject, in a bold
+// decorative title face, yellow on whatever lies beneath.
 namespace orvanta::frame {
 
 constexpr Control CaptionLabel(Place place, const char* caption, int tabIndex)

@@ -10,8 +10,10 @@ namespace orvanta {
 namespace {
 
 // The families the pages name, and the free faces on the system that stand in
-// for them. "MS Sans Serif" was measured against the stored widths of the
-// pages' title labels: Liberation Sans reproduces them to a pixel.
+// for them, each chosen by the stored widths of the auto-sized labels drawn in
+// it. "MS Sans Serif": Liberation Sans reproduces the title labels to a pixel.
+// "Desdemona": a decorative title face of ordinary width; Nostalgia BRK in bold
+// draws the captions beside the topic pictures within 7 % of their widths.
 struct FontSubstitute {
     const char* family;
     const char* substitute;
@@ -23,7 +25,7 @@ constexpr FontSubstitute fontSubstitutes[] = {
     {"Verdana", "DejaVu Sans"},
     {"Comic Sans MS", "Comic Neue"},
     {"Century Gothic", "URW Gothic"},
-    {"Desdemona", "Yanone Kaffeesatz"},
+    {"Desdemona", "Nostalgia BRK"},
 };
 
 QPalette standardScheme()

@@ -46,14 +46,14 @@ private:
     {
         auto* label = new LabelWidget(definition, &container);
         if (!std::holds_alternative<NoAction>(definition.click))
-            QObject::connect(label, &LabelWidget::clicked, [onClick = onClick_, &definition, label] { onClick(definition.click, label); });
+            QObject::connect(label, &LabelWidget::clicked, [onClick = onClick_, &definition, label] { onClick(definition.click, *label); });
     }
 
     void add(const CommandButton& definition, QWidget& container)
     {
         auto* button = new ButtonWidget(definition, &container);
         if (!std::holds_alternative<NoAction>(definition.click))
-            QObject::connect(button, &ButtonWidget::clicked, [onClick = onClick_, &definition] { onClick(definition.click, nullptr); });
+            QObject::connect(button, &ButtonWidget::clicked, [onClick = onClick_, &definition, button] { onClick(definition.click, *button); });
         if (definition.isDefault)
             result_.defaultButton = button;
         if (definition.isCancel)

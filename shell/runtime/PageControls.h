@@ -11,7 +11,6 @@ class QWidget;
 namespace orvanta {
 
 class ButtonWidget;
-class LabelWidget;
 
 // What a page needs to know of the controls it holds: the ones that take the
 // focus in tab order, and its Default and Cancel buttons.
@@ -21,8 +20,8 @@ struct PageControls {
     ButtonWidget* cancelButton = nullptr;
 };
 
-// Called with a control's Click action and, for a label, the label clicked.
-using ClickHandler = std::function<void(const ClickAction&, LabelWidget*)>;
+// Called with a control's Click action and the control clicked.
+using ClickHandler = std::function<void(const ClickAction&, QWidget&)>;
 
 // Builds the widgets of a definition's controls inside the container. The
 // definition lists them top first; windowed controls (buttons, text boxes,

@@ -45,7 +45,8 @@ QRect designRectangle(const PageDefinition& definition)
 } // namespace
 
 PageWindow::PageWindow(const PageDefinition& definition, Pages& pages)
-    : QWidget(nullptr, windowFlagsFor(definition)), definition_(definition), pages_(pages)
+    : QWidget(nullptr, windowFlagsFor(definition)), definition_(definition), pages_(pages),
+      maximized_(definition.windowState == WindowState::maximized)
 {
     setObjectName(QString::fromLatin1(definition.name));
     setWindowTitle(QString::fromLatin1(definition.caption));
@@ -58,8 +59,8 @@ PageWindow::PageWindow(const PageDefinition& definition, Pages& pages)
     // application-wide icon.
     setWindowIcon(definition.icon ? loadIcon(*definition.icon) : QIcon());
 
-    controls_ = buildControls(definition.controls, *this, [this](const ClickAction& action, LabelWidget* label) {
-        pages_.run(*this, action, label);
+    controls_ = buildControls(definition.controls, *this, [this](const ClickAction& action, QWidget& clicked) {
+        pages_.run(*this, action, clicked);
     });
     for (std::size_t i = 1; i < controls_.tabOrder.size(); ++i)
         setTabOrder(controls_.tabOrder[i - 1], controls_.tabOrder[i]);
@@ -87,10 +88,20 @@ void PageWindow::open()
     activateWindow();
 }
 
+// A minimized page comes back in the state it was minimized from. The window
+// manager knows that state and restores it when asked to activate the window,
+// as its task-bar entry does; setting Qt's window state instead would ask for
+// whatever state Qt last heard of, and what it hears while a window is
+// minimized and brought back depends on the order of the window manager's
+// events. Without a window manager to ask, the page asks for the state it
+// was minimized from itself.
 void PageWindow::bringToTop()
 {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isMinimized()) {
+        if (requestActivation(*windowHandle()))
+            return;
+        setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
     show();
     raise();
     activateWindow();
@@ -105,13 +116,14 @@ void PageWindow::discard()
 }
 
 // A window whose border is not sizable keeps its size while it is in normal
-// state. It cannot keep a fixed size while maximized: window managers refuse
-// to maximize a window whose size is fixed.
+// state. It cannot keep a fixed size while maximized, nor while it is on its
+// way back to maximized: window managers refuse to maximize a window whose
+// size is fixed.
 void PageWindow::applySizeRule()
 {
     if (definition_.borderStyle == WindowBorder::sizable)
         return;
-    if (windowState() & Qt::WindowMaximized) {
+    if (maximized_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
@@ -153,10 +165,18 @@ void PageWindow::changeEvent(QEvent* event)
         // Restored from maximized, a page takes its design rectangle. Qt may
         // not have the window manager's new geometry yet: the fixed size set
         // from its stale geometry alone would also move the window to the
-        // maximized window's corner.
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if ((change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+        // maximized window's corner. Only a page that was maximized, not
+        // minimized, and is now in normal state was restored by the user; on
+        // its way back from minimized it keeps the rectangle it had.
+        const Qt::WindowStates placement = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState() & placement;
+        const Qt::WindowStates now = windowState() & placement;
+        if (before == Qt::WindowMaximized && now == Qt::WindowNoState) {
+            maximized_ = false;
             setGeometry(designRectangle(definition_));
+        } else if (now == Qt::WindowMaximized) {
+            maximized_ = true;
+        }
         applySizeRule();
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !discarded_)

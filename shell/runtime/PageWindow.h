@@ -39,6 +39,11 @@ private:
     const PageDefinition& definition_;
     Pages& pages_;
     PageControls controls_;
+    // Whether the page is maximized, or comes back maximized when it is
+    // shown again from minimized. Only the user's restoring a maximized page
+    // clears it; the states a window passes through while it is minimized
+    // and brought back leave it as it was.
+    bool maximized_;
     bool discarded_ = false;
 };
 

@@ -55,7 +55,7 @@ void Pages::unload(const PageDefinition& page)
         open_.back()->activateWindow();
 }
 
-void Pages::run(PageWindow& page, const ClickAction& action, LabelWidget* clickedLabel)
+void Pages::run(PageWindow& page, const ClickAction& action, QWidget& clicked)
 {
     if (ended_)
         return;
@@ -71,17 +71,20 @@ void Pages::run(PageWindow& page, const ClickAction& action, LabelWidget* clicke
                        unload(own);
                        endProgram();
                    },
-                   [&](Back step) { back(page, *clickedLabel, step.pauseCount); },
+                   [&](Back step) { back(page, clicked, step.pauseCount); },
                },
                action);
     endIfNoPageOpen();
 }
 
 // The label gets its border, the pause runs on this thread (no input is
-// handled and nothing repaints meanwhile), and the page unloads itself.
-void Pages::back(PageWindow& page, LabelWidget& label, std::uint32_t pauseCount)
+// handled and nothing repaints meanwhile), and the page unloads itself. Only
+// a label has a border to set: from any other control Back pauses and
+// unloads all the same.
+void Pages::back(PageWindow& page, QWidget& clicked, std::uint32_t pauseCount)
 {
-    label.setBorderStyle(ControlBorder::fixedSingle);
+    if (auto* label = qobject_cast<LabelWidget*>(&clicked))
+        label->setBorderStyle(ControlBorder::fixedSingle);
     emit backPaused(QString::fromLatin1(page.definition().name), countPause(pauseCount));
     unload(page.definition());
 }

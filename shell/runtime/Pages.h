@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+class QWidget;
+
 namespace orvanta {
 
-class LabelWidget;
 class PageWindow;
 
 // The registry of open pages, at most one window per definition, and the
@@ -30,7 +31,7 @@ public:
     PageWindow* window(const PageDefinition& page) const;
 
     // Runs a control's Click action on its page to its end.
-    void run(PageWindow& page, const ClickAction& action, LabelWidget* clickedLabel);
+    void run(PageWindow& page, const ClickAction& action, QWidget& clicked);
     void closedByWindowSystem(PageWindow& page);
     void activated(PageWindow& page);
 
@@ -40,7 +41,7 @@ signals:
     void programEnded();
 
 private:
-    void back(PageWindow& page, LabelWidget& label, std::uint32_t pauseCount);
+    void back(PageWindow& page, QWidget& clicked, std::uint32_t pauseCount);
     void endProgram();
     void endIfNoPageOpen();
 

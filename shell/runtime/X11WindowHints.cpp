@@ -32,6 +32,9 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 // status.
 enum MotifFlag : std::uint32_t { functionsGiven = 1, decorationsGiven = 2 };
 enum MotifFunction : std::uint32_t { resizeFunction = 2, moveFunction = 4, minimizeFunction = 8, maximizeFunction = 16, closeFunction = 32 };
+// Who asks for a window's activation: an application for its own window.
+enum ActivationSource : std::uint32_t { fromApplication = 1 };
+
 enum MotifDecoration : std::uint32_t { border = 2, resizeHandles = 4, title = 8, windowMenu = 16, minimizeButton = 32 };
 
 } // namespace
@@ -57,6 +60,25 @@ void setTitleBarButtons(QWindow& window, TitleBarButtons buttons)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motifHints,
                         motifHints, 32, 5, hints);
     xcb_flush(connection);
+}
+
+bool requestActivation(QWindow& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = fromApplication;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
 }
 
 void skipTaskbar(QWindow& window)

@@ -17,6 +17,12 @@ struct TitleBarButtons {
 // still letting the window be maximized by its program.
 void setTitleBarButtons(QWindow& window, TitleBarButtons buttons);
 
+// Asks the window manager to bring a minimized window back and make it
+// active, as its task-bar entry would: the window comes back in the state it
+// was minimized from, maximized or not. Returns false where the platform is
+// not X11.
+bool requestActivation(QWindow& window);
+
 // Keeps the window off the task bar. Must be called before the window is
 // first shown: Qt merges the state into the one it sets on mapping.
 void skipTaskbar(QWindow& window);

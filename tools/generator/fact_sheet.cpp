@@ -12,7 +12,7 @@ const QColor headingRed(132, 18, 18);
 const QColor boxFill(248, 245, 237);
 const QColor boxShade(150, 145, 134);
 const QColor figureInk(24, 24, 24);
-const QColor imperialInk(88, 80, 68);
+const QColor imperialInk(58, 50, 40);
 
 constexpr int headingHeight = 12;
 constexpr int headingGap = 2;
@@ -22,14 +22,18 @@ constexpr int textInset = 5;
 constexpr int shadeWidth = 2;
 constexpr int figureGap = 1;
 constexpr int groupGap = 4;
+constexpr int titleSize = 26;
 
+// Type smaller than the title is drawn in whole pixels, without smoothing: a
+// smoothed stroke of a 10-pixel face is mostly half-tones, which on the beige
+// read far fainter than the ink they stand for.
 QFont sheetFont(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setStyleStrategy(pixelSize < titleSize ? QFont::NoAntialias : QFont::NoSubpixelAntialias);
     return font;
 }
 
@@ -41,7 +45,7 @@ const QFont& figureFont()
 
 const QFont& exponentFont()
 {
-    static const QFont font = sheetFont(8, false);
+    static const QFont font = sheetFont(9, false);
     return font;
 }
 
@@ -65,9 +69,15 @@ std::vector<TextRun> textRuns(const QString& value)
     return runs;
 }
 
+// An exponent stands a pixel clear of the figure it raises, so that the two
+// do not run together at the sheet's small size.
+constexpr int exponentGap = 1;
+
 int runWidth(const TextRun& run)
 {
-    return QFontMetrics(run.raised ? exponentFont() : figureFont()).horizontalAdvance(run.text);
+    if (run.raised)
+        return exponentGap + QFontMetrics(exponentFont()).horizontalAdvance(run.text);
+    return QFontMetrics(figureFont()).horizontalAdvance(run.text);
 }
 
 int valueWidth(const QString& value)
@@ -85,7 +95,10 @@ void paintValue(QPainter& painter, int left, int baseline, const QString& value)
     int x = left;
     for (const TextRun& run : textRuns(value)) {
         painter.setFont(run.raised ? exponentFont() : figureFont());
-        painter.drawText(QPoint(x, run.raised ? baseline - 4 : baseline), run.text);
+        if (run.raised)
+            painter.drawText(QPoint(x + exponentGap, baseline - 3), run.text);
+        else
+            painter.drawText(QPoint(x, baseline), run.text);
         x += runWidth(run);
     }
 }
@@ -146,7 +159,7 @@ void paintSheetGround(QPainter& painter, const QRect& area)
 
 QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& name)
 {
-    const QFont font = sheetFont(26, true);
+    const QFont font = sheetFont(titleSize, true);
     painter.setFont(font);
     painter.setPen(headingRed);
     painter.drawText(baselineStart, name);

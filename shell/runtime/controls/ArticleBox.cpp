@@ -4,6 +4,8 @@
 #include "runtime/Content.h"
 #include "runtime/Fonts.h"
 
+#include <QKeyEvent>
+
 namespace orvanta {
 
 ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
@@ -39,6 +41,17 @@ ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
     setReadOnly(definition.locked);
     if (definition.locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+// A read-only box would page down on Space. Space only ever clicks a
+// focused button; in the article it does nothing at all.
+void ArticleBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace orvanta

@@ -12,6 +12,9 @@ class ArticleBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     ArticleBox(const TextBox& definition, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace orvanta

@@ -75,4 +75,13 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+// Qt delivers the second press of a double click as a double-click event
+// that would otherwise count as a new press. A label knows only Click, so
+// that press starts no second click: its release does nothing.
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = false;
+    event->accept();
+}
+
 } // namespace orvanta
