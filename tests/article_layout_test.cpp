@@ -6,6 +6,7 @@
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -120,9 +121,14 @@ private slots:
         QVERIFY(box);
         if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             QVERIFY2(box->verticalScrollBar()->maximum() == 0, "the article does not fit its box");
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        // The box lays out only the blocks that it has shown; asking for a
+        // block's rectangle lays that block out at the box's width.
+        QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
             if (block.length() <= longestHandBrokenLine)
                 QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
     }
 };
 
