@@ -30,6 +30,9 @@ const QMap<QString, QSize> pictureSizes{
 // The items the content generator writes; each must be present.
 const QStringList generatedItems{
     "main.bmp", "start.bmp", "sun.ico", "sunintro.bmp", "structure.bmp", "sunspots.bmp", "chs.bmp",
+    "full-moon.ico", "half-moon.ico", "new-moon.ico", "left-crescent.ico", "right-crescent.ico",
+    "left-dark-gibbous.ico", "right-dark-gibbous.ico", "moon.bmp", "mexplr.bmp", "mchs.bmp",
+    "mercury.bmp", "venus.bmp", "mars.bmp", "jupiter.bmp", "saturn.bmp",
 };
 
 // The standard 16-colour palette in its usual order, as 0xRRGGBB.

@@ -1,11 +1,13 @@
-// Walks every page from the menus as a reader does: a button opens the page
-// maximized on top with the focus on its first focus control; its back label
-// gets a border, pauses for the page's own count of steps and closes it; the
-// menu is on top again with the focus on the button that opened the page, so
-// Enter opens it again in its design state.
+// Walks every page from the menus as a reader does: a button or a label opens
+// the page maximized on top with the focus on its first focus control; its
+// back label gets a border, pauses for the page's own count of steps and
+// closes it; the menu is on top again with the focus on the button that
+// opened the page, so Enter opens it again in its design state (a label takes
+// no focus, and a second click on it does the same).
 
 #include "runtime/controls/LabelWidget.h"
 #include "pages/ShellPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTestCase.h"
 #include "support/PageTesting.h"
@@ -41,6 +43,12 @@ const Walk walks[] = {
     {&pages::solarmg, &pages::sun, "Command4", "Our Sun - Solar Wind and Magnetic Field", "Label3", 1'000'000, "Text1"},
     {&pages::history, &pages::sun, "Command5", "Our Sun - History of Scientific Observation", "Label3", 1'000'000, "Text1"},
     {&pages::chs, &pages::sun, "Command6", "Our Sun - Characteristics", "Label3", 1'000'000, nullptr},
+    {&pages::otherpl, &pages::start, "Command4", "Other Planets in our Orvanta", "Label4", 100'000, nullptr},
+    {&pages::mercury, &pages::otherpl, "Label3", "Other Planets in our Orvanta - MERCURY", "Label4", 100'000, "Text1"},
+    {&pages::venus, &pages::otherpl, "Label13", "Other Planets in our Orvanta - VENUS", "Label4", 100'000, "Text1"},
+    {&pages::mars, &pages::otherpl, "Label12", "Other Planets - Mars", "Label4", 100'000, "Text1"},
+    {&pages::jupiter, &pages::otherpl, "Label11", "Other Planets - JUPITER", "Label4", 100'000, "Text1"},
+    {&pages::saturn, &pages::otherpl, "Label8", "Other Planets - Saturn", "Label4", 100'000, "Text1"},
 };
 
 // The road from the main menu to the menu that holds an opener: the walk row
@@ -77,6 +85,25 @@ private:
         QWidget* opener = control(*pages, *walk.menu, walk.opener);
         QVERIFY2(opener, walk.opener);
         QTest::mouseClick(opener, Qt::LeftButton);
+    }
+
+    // Back to the menu, a button that opened the page has the focus again;
+    // a label never takes it.
+    static QString focusOnReturn(const Walk& walk, const QWidget& opener)
+    {
+        return qobject_cast<const LabelWidget*>(&opener) ? QString() : QString::fromLatin1(walk.opener);
+    }
+
+    // Opens the page again as a reader does from the menu: Enter on the
+    // focused button, or a click on the label.
+    void reopen(const Walk& walk)
+    {
+        QWidget* opener = control(*pages, *walk.menu, walk.opener);
+        QCOMPARE(focusedControl(), focusOnReturn(walk, *opener));
+        if (qobject_cast<LabelWidget*>(opener))
+            QTest::mouseClick(opener, Qt::LeftButton);
+        else
+            pressKey(Qt::Key_Return);
     }
 
     void checkOpened(const Walk& walk)
@@ -123,8 +150,7 @@ private slots:
 
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
-        pressKey(Qt::Key_Return);
+        reopen(walk);
         checkOpened(walk);
     }
 
@@ -145,7 +171,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         settle();
         QVERIFY(QTest::qWaitForWindowActive(&openWindow(*pages, *walk.menu)));
-        QCOMPARE(focusedControl(), QString::fromLatin1(walk.opener));
+        QCOMPARE(focusedControl(), focusOnReturn(walk, *control(*pages, *walk.menu, walk.opener)));
     }
 };
 

@@ -8,7 +8,7 @@ packages="
   g++ cpp cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-aenigma
-  xvfb openbox x11-utils xdotool wmctrl
+  xvfb xauth openbox x11-utils xdotool wmctrl
   binutils binutils-mingw-w64-x86-64
 "
 

@@ -1,4 +1,5 @@
 #include "ShellPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 
 namespace orvanta::pages {
@@ -12,8 +13,8 @@ constexpr Place buttonAt(int top)
     return {1440, top, 3495, 375};
 }
 
-// "Our Earth", "Moon" and "Other Planets" do nothing until their sections
-// are part of the program.
+// "Our Earth" and "Moon" do nothing until their sections are part of the
+// program.
 constexpr Control controls[] = {
     CommandButton{.name = "Command10", .place = buttonAt(5880), .caption = "Eclipses", .font = buttonFont,
                   .backColor = grey, .tabIndex = 11},
@@ -26,7 +27,7 @@ constexpr Control controls[] = {
     CommandButton{.name = "Command3", .place = buttonAt(2880), .caption = "How did it came into being ?",
                   .font = buttonFont, .tabIndex = 5, .click = ShowPage{&origin}},
     CommandButton{.name = "Command4", .place = buttonAt(5280), .caption = "Other Planets", .font = buttonFont,
-                  .tabIndex = 4},
+                  .tabIndex = 4, .click = ShowPage{&otherpl}},
     CommandButton{.name = "Command5", .place = buttonAt(6480), .caption = "Stars and Nebulla", .font = buttonFont,
                   .tabIndex = 3},
     CommandButton{.name = "Command6", .place = buttonAt(7080), .caption = "Asteroids, Meteors and Comets",

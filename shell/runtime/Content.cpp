@@ -1,6 +1,9 @@
 #include "Content.h"
 
+#include "ContentIconEngine.h"
+
 #include <QFile>
+#include <QImageReader>
 
 namespace orvanta {
 
@@ -20,7 +23,11 @@ QImage loadPicture(ContentItem item)
 
 QIcon loadIcon(ContentItem item)
 {
-    return QIcon(resourcePath(item));
+    QImageReader reader(resourcePath(item));
+    QList<QPixmap> images;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        images << QPixmap::fromImage(reader.read());
+    return QIcon(new ContentIconEngine(std::move(images)));
 }
 
 // Articles are Latin-1 with CR LF line ends. The text box breaks a paragraph

@@ -61,7 +61,7 @@ std::vector<TextRun> textRuns(const QString& value)
     for (const QChar character : value) {
         if (character == QLatin1Char('^'))
             runs.push_back({QString(), true});
-        else if (runs.back().raised && character == QLatin1Char(' '))
+        else if (runs.back().raised && !character.isDigit() && character != QChar(0x2212))
             runs.push_back({QString(character), false});
         else
             runs.back().text += character;
@@ -180,4 +180,11 @@ void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::
             top += height + figureGap;
         }
     }
+}
+
+void paintSheetFootnote(QPainter& painter, const QRect& area, const QString& text)
+{
+    painter.setPen(figureInk);
+    painter.setFont(sheetFont(9, false));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, text);
 }

@@ -11,11 +11,12 @@
 // figures, each under a dark red heading, each figure in a pale box shaded
 // grey along its left and bottom edges.
 
-// One figure. `value` is the metric value; a '^' in it raises the digits up
-// to the next blank as an exponent, as in "3.83 x 10^26 W". A figure with an
-// `imperial` value takes two lines: the label and the value on the first,
-// the imperial value in parentheses under the value. A figure without one
-// takes a single line, and one without a label shows its value at the left.
+// One figure. `value` is the metric value; a '^' in it raises the digits
+// that follow it (and a minus sign among them) as an exponent, as in
+// "3.83 x 10^26 W" or "1.62 m/s^2". A figure with an `imperial` value takes
+// two lines: the label and the value on the first, the imperial value in
+// parentheses under the value. A figure without one takes a single line, and
+// one without a label shows its value at the left.
 struct Figure {
     QString label;
     QString value;
@@ -36,3 +37,7 @@ QRect paintSheetTitle(QPainter& painter, QPoint baselineStart, const QString& na
 // The groups one below the other in a column `width` pixels wide, from
 // `topLeft` down.
 void paintFigureColumn(QPainter& painter, QPoint topLeft, int width, const std::vector<FigureGroup>& groups);
+
+// A line of small print at the bottom right of `area`, such as the note that
+// explains the marks on some of the figures.
+void paintSheetFootnote(QPainter& painter, const QRect& area, const QString& text);

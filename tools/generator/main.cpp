@@ -34,10 +34,25 @@ const PictureItem pictures[] = {
     {"structure.bmp", structurePicture},
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
+    {"moon.bmp", moonPicture},
+    {"mexplr.bmp", mexplrPicture},
+    {"mchs.bmp", mchsPicture},
+    {"mercury.bmp", mercuryPicture},
+    {"venus.bmp", venusPicture},
+    {"mars.bmp", marsPicture},
+    {"jupiter.bmp", jupiterPicture},
+    {"saturn.bmp", saturnPicture},
 };
 
 const IconItem icons[] = {
     {"sun.ico", sunIcon},
+    {"full-moon.ico", fullMoonIcon},
+    {"half-moon.ico", halfMoonIcon},
+    {"new-moon.ico", newMoonIcon},
+    {"left-crescent.ico", leftCrescentIcon},
+    {"right-crescent.ico", rightCrescentIcon},
+    {"left-dark-gibbous.ico", leftDarkGibbousIcon},
+    {"right-dark-gibbous.ico", rightDarkGibbousIcon},
 };
 
 bool writeFile(const QString &path, const QByteArray &bytes)

@@ -20,3 +20,21 @@ QImage sunintroPicture();
 QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
+
+QImage moonPicture();
+QImage mexplrPicture();
+QImage mchsPicture();
+
+IconDrawing fullMoonIcon();
+IconDrawing halfMoonIcon();
+IconDrawing newMoonIcon();
+IconDrawing leftCrescentIcon();
+IconDrawing rightCrescentIcon();
+IconDrawing leftDarkGibbousIcon();
+IconDrawing rightDarkGibbousIcon();
+
+QImage mercuryPicture();
+QImage venusPicture();
+QImage marsPicture();
+QImage jupiterPicture();
+QImage saturnPicture();

@@ -1,0 +1,74 @@
+// A page leaves nothing behind when it is unloaded: opening pages and closing
+// them with Back, cycle after cycle, keeps the program's resident memory flat
+// once the toolkit's own first-use allocations are made.
+
+#include "pages/ShellPages.h"
+#include "sections/sun/SunPages.h"
+#include "support/PageTestCase.h"
+#include "support/PageTesting.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+using namespace orvanta;
+using namespace orvanta::testing;
+
+namespace {
+
+struct Visit {
+    const PageDefinition* page;
+    const char* backLabel;
+};
+
+// Six pages from the main menu and the Sun menu, with pictures, icons,
+// articles and none.
+const Visit visits[] = {
+    {&pages::intro, "Label4"},     {&pages::origin, "Label3"},   {&pages::sunintro, "Label4"},
+    {&pages::structure, "Label4"}, {&pages::sunspots, "Label4"}, {&pages::chs, "Label3"},
+};
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+class MemoryTest : public PageTestCase {
+    Q_OBJECT
+
+private:
+    void cycle()
+    {
+        for (const Visit& visit : visits) {
+            pages->show(*visit.page);
+            PageWindow& window = openWindow(*pages, *visit.page);
+            window.grab();
+            QTest::mouseClick(control(*pages, *visit.page, visit.backLabel), Qt::LeftButton);
+            settle();
+        }
+    }
+
+private slots:
+    void openAndBackCyclesKeepMemoryFlat()
+    {
+        pages->show(pages::start);
+        for (int round = 0; round < 50; ++round)
+            cycle();
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        for (int round = 0; round < 300; ++round)
+            cycle();
+        const qint64 growth = residentBytes() - before;
+        qInfo("resident memory grew by %lld KiB over 300 cycles", growth / 1024);
+        QVERIFY2(growth < 2 * 1024 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth / 1024)));
+    }
+};
+
+QTEST_MAIN(MemoryTest)
+#include "memory_test.moc"
