@@ -3,6 +3,7 @@
 // wraps.
 
 #include "pages/ShellPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
@@ -39,6 +40,11 @@ const ArticleExpectation articles[] = {
     {&pages::sunspots, "sunspots.txt", 1908, 16, 138, "\xB0\xB0"},
     {&pages::solarmg, "solarmg.txt", 2450, 24, 140},
     {&pages::history, "history.txt", 3142, 5, 937},
+    {&pages::jupiter, "jupiter.txt", 7296, 61, 140, "\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::mercury, "mercury.txt", 2575, 6, 659, "\xB0\xB0\xB0\xB0"},
+    {&pages::venus, "venus.txt", 4537, 40, 142, "\xF1"},
+    {&pages::mars, "mars.txt", 8413, 76, 141, "\xB0\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::saturn, "saturn.txt", 4721, 19, 987, "\xB0\xB0\xB0\xB0\xB0\xB0"},
 };
 
 QByteArray contentOf(const char* file)
