@@ -1,4 +1,6 @@
 #include "ShellPages.h"
+#include "sections/earth/EarthPages.h"
+#include "sections/moon/MoonPages.h"
 #include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 
@@ -13,15 +15,13 @@ constexpr Place buttonAt(int top)
     return {1440, top, 3495, 375};
 }
 
-// "Our Earth" and "Moon" do nothing until their sections are part of the
-// program.
 constexpr Control controls[] = {
     CommandButton{.name = "Command10", .place = buttonAt(5880), .caption = "Eclipses", .font = buttonFont,
                   .backColor = grey, .tabIndex = 11},
     CommandButton{.name = "Command8", .place = buttonAt(4080), .caption = "Our Earth", .font = buttonFont,
-                  .backColor = grey, .tabIndex = 10},
+                  .backColor = grey, .tabIndex = 10, .click = ShowPage{&earth}},
     CommandButton{.name = "Command2", .place = buttonAt(4680), .caption = "Moon", .font = buttonFont,
-                  .backColor = grey, .tabIndex = 9},
+                  .backColor = grey, .tabIndex = 9, .click = ShowPage{&moon}},
     CommandButton{.name = "Command1", .place = buttonAt(2280), .caption = "Introduction", .font = buttonFont,
                   .backColor = grey, .isDefault = true, .tabIndex = 6, .click = ShowPage{&intro}},
     CommandButton{.name = "Command3", .place = buttonAt(2880), .caption = "How did it came into being ?",
