@@ -3,6 +3,7 @@
 // wraps.
 
 #include "pages/ShellPages.h"
+#include "sections/moon/MoonPages.h"
 #include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
@@ -40,6 +41,11 @@ const ArticleExpectation articles[] = {
     {&pages::sunspots, "sunspots.txt", 1908, 16, 138, "\xB0\xB0"},
     {&pages::solarmg, "solarmg.txt", 2450, 24, 140},
     {&pages::history, "history.txt", 3142, 5, 937},
+    {&pages::mintro, "mintro.txt", 2320, 18, 351},
+    {&pages::msurface, "msurface.txt", 2399, 16, 509},
+    {&pages::morigin, "morigin.txt", 2391, 18, 692},
+    {&pages::mexplr, "mexplr.txt", 4843, 40, 142, "\xB0\xB0"},
+    {&pages::mfirstmen, "mfirstmen.txt", 9583, 76, 624},
     {&pages::jupiter, "jupiter.txt", 7296, 61, 140, "\xB0\xB0\xB0\xB0\xB0\xB0"},
     {&pages::mercury, "mercury.txt", 2575, 6, 659, "\xB0\xB0\xB0\xB0"},
     {&pages::venus, "venus.txt", 4537, 40, 142, "\xF1"},
