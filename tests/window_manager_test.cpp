@@ -218,20 +218,15 @@ private:
 
     void press(const QString& keys) const { run(u"xdotool"_s, {u"key"_s, keys}); }
 
-    // The program's window whose title is the caption given, once it is
-    // shown maximized; else 0.
-    quint32 maximizedWindowNamed(const QString& name) const
-    {
-        for (const quint32 window : programWindows())
-            if (text(window, u"_NET_WM_NAME"_s, u"8u"_s) == name && maximized(window) && viewable(window))
-                return window;
-        return 0;
-    }
-
-    quint32 waitForPage(const QString& name) const
+    // Waits for the page with the caption given to be the active window,
+    // shown maximized; returns it, or 0.
+    quint32 waitForPage(const QString& windowCaption) const
     {
         quint32 page = 0;
-        poll([&] { return (page = maximizedWindowNamed(name)) != 0; });
+        poll([&] {
+            page = activeWindowCalled(windowCaption);
+            return page && maximized(page);
+        });
         return page;
     }
 
@@ -242,23 +237,12 @@ private:
         return motif.size() >= 3 && (motif[0] & decorationsGiven) ? motif[2] : 0;
     }
 
-    // Presses Tab a number of times, then Enter, and waits for the page that
-    // this opens to be active with the keyboard focus; returns it, or 0.
-    quint32 tabAndEnter(int tabs, quint32 from) const
+    // Presses Tab a number of times, then Enter.
+    void tabAndEnter(int tabs) const
     {
         for (int tab = 0; tab < tabs; ++tab)
             press(u"Tab"_s);
         press(u"Return"_s);
-        quint32 opened = 0;
-        poll([&] {
-            const QList<quint32> active = numbers(0, u"_NET_ACTIVE_WINDOW"_s);
-            const quint32 window = active.value(0);
-            const bool focused = run(u"xdotool"_s, {u"getwindowfocus"_s}).toUInt() == window;
-            if (window && window != from && focused && programWindows().contains(window))
-                opened = window;
-            return opened != 0;
-        });
-        return opened;
     }
 
     // A page without a task-bar entry tells the window manager so; a fixed
@@ -551,11 +535,13 @@ private slots:
         launch();
         if (QTest::currentTestFailed())
             return;
-        const quint32 moonMenu = tabAndEnter(7, menu);
+        tabAndEnter(7);
+        const quint32 moonMenu = waitForPage(u"Our Moon"_s);
         QVERIFY2(moonMenu, "the Moon menu did not open");
         QCOMPARE(text(moonMenu, u"WM_NAME"_s, u"8s"_s), u"Our Moon"_s);
         QVERIFY(!atoms(moonMenu, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
-        const quint32 firstMen = tabAndEnter(5, moonMenu);
+        tabAndEnter(5);
+        const quint32 firstMen = waitForPage(u"Our Moon - The first men on the Moon"_s);
         QVERIFY2(firstMen, "the page on the first men did not open");
         QCOMPARE(text(firstMen, u"WM_NAME"_s, u"8s"_s), u"Our Moon - The first men on the Moon"_s);
         checkMaximizedFixedDialogOffTheTaskBar(firstMen);
@@ -649,21 +635,17 @@ private slots:
         launch();
         if (QTest::currentTestFailed())
             return;
-        for (int tab = 0; tab < 8; ++tab)
-            press(u"Tab"_s);
-        press(u"Return"_s);
+        tabAndEnter(8);
         const quint32 earth = waitForPage(u"Our Earth"_s);
         QVERIFY2(earth, "Our Earth did not open");
-        press(u"Tab"_s);
-        press(u"Return"_s);
+        tabAndEnter(1);
         const quint32 subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
         QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
         QVERIFY(decorations(subMenu) & title);
         QVERIFY(decorations(subMenu) & minimizeButton);
 
         // The word stands at 8, 208 inside the page, 217 by 67 pixels.
-        const QPoint word = clientRectangle(subMenu).topLeft() + QPoint(116, 241);
-        run(u"xdotool"_s, {u"mousemove"_s, QString::number(word.x()), QString::number(word.y()), u"click"_s, u"1"_s});
+        click(subMenu, QPoint(116, 241));
         const quint32 volcano = waitForPage(u"Our Earth - Volcanoes"_s);
         QVERIFY2(volcano, "the word Volcanoes did not open its page");
         const quint32 shown = decorations(volcano);
