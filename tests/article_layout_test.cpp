@@ -4,6 +4,8 @@
 
 #include "pages/ShellPages.h"
 #include "sections/earth/EarthPages.h"
+#include "sections/moon/MoonPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
@@ -50,6 +52,16 @@ const ArticleExpectation articles[] = {
     {&pages::mountain, "mountain.txt", 4690, 44, 144},
     {&pages::river, "river.txt", 2390, 4, 748},
     {&pages::lake, "lake.txt", 2348, 18, 149},
+    {&pages::mintro, "mintro.txt", 2320, 18, 351},
+    {&pages::msurface, "msurface.txt", 2399, 16, 509},
+    {&pages::morigin, "morigin.txt", 2391, 18, 692},
+    {&pages::mexplr, "mexplr.txt", 4843, 40, 142, "\xB0\xB0"},
+    {&pages::mfirstmen, "mfirstmen.txt", 9583, 76, 624},
+    {&pages::jupiter, "jupiter.txt", 7296, 61, 140, "\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::mercury, "mercury.txt", 2575, 6, 659, "\xB0\xB0\xB0\xB0"},
+    {&pages::venus, "venus.txt", 4537, 40, 142, "\xF1"},
+    {&pages::mars, "mars.txt", 8413, 76, 141, "\xB0\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::saturn, "saturn.txt", 4721, 19, 987, "\xB0\xB0\xB0\xB0\xB0\xB0"},
 };
 
 QByteArray contentOf(const char* file)
