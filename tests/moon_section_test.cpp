@@ -417,6 +417,19 @@ private slots:
         QCOMPARE(note->width(), metrics.horizontalAdvance(QStringLiteral("NOTE : I created  this whole drawing myself!")));
     }
 
+    // The caption label beside the picture of the Moon's surface is drawn
+    // in a face of the width it was laid out for: 4650 twips.
+    void theCaptionLabelShowsAtAboutItsStoredWidth()
+    {
+        openMoonMenu();
+        openTopic("Command2", pages::mexplr);
+        QWidget* label = control(*pages, pages::mexplr, "Label3");
+        QVERIFY(label);
+        QCOMPARE(label->accessibleName(), QStringLiteral("Picture of moon's surface"));
+        const int width = label->width() * 15;
+        QVERIFY2(std::abs(width - 4650) <= 465, qPrintable(QStringLiteral("%1 twips wide").arg(width)));
+    }
+
     void theDiagramStaysAtItsPlacesInASmallerWindow()
     {
         const QImage maximized = renderDiagram();
