@@ -88,20 +88,19 @@ void PageWindow::open()
     activateWindow();
 }
 
-// A minimized page comes back in the state it was minimized from. The window
-// manager knows that state and restores it when asked to activate the window,
-// as its task-bar entry does; setting Qt's window state instead would ask for
-// whatever state Qt last heard of, and what it hears while a window is
-// minimized and brought back depends on the order of the window manager's
-// events. Without a window manager to ask, the page asks for the state it
-// was minimized from itself.
+// The page is brought to the top as its task-bar entry would bring it: the
+// window manager is asked to activate it, and restores it first if it is
+// minimized, in the state it was minimized from. Qt's own calls would go by
+// what Qt last heard of the window's state, and what it hears while a window
+// is minimized and brought back depends on the order of the window
+// manager's events. Without a window manager to ask, the page asks for the
+// state it was minimized from itself.
 void PageWindow::bringToTop()
 {
-    if (isMinimized()) {
-        if (requestActivation(*windowHandle()))
-            return;
+    if (requestActivation(*windowHandle()))
+        return;
+    if (isMinimized())
         setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
-    }
     show();
     raise();
     activateWindow();

@@ -17,8 +17,8 @@ struct TitleBarButtons {
 // still letting the window be maximized by its program.
 void setTitleBarButtons(QWindow& window, TitleBarButtons buttons);
 
-// Asks the window manager to bring a minimized window back and make it
-// active, as its task-bar entry would: the window comes back in the state it
+// Asks the window manager to raise the window and make it active, as its
+// task-bar entry would; a minimized window comes back first, in the state it
 // was minimized from, maximized or not. Returns false where the platform is
 // not X11.
 bool requestActivation(QWindow& window);
