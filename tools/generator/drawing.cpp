@@ -287,4 +287,17 @@ QImage blankCoverage(int width, int height)
     return image;
 }
 
+void shadeSupersampled(Canvas &canvas, int samplesPerSide,
+                       const std::function<Light(double x, double y)> &light)
+{
+    const double step = 1.0 / samplesPerSide;
+    canvas.shade([&](int x, int y, Light) {
+        Light sum;
+        for (int sy = 0; sy < samplesPerSide; ++sy)
+            for (int sx = 0; sx < samplesPerSide; ++sx)
+                sum = sum + light(x + (sx + 0.5) * step, y + (sy + 0.5) * step);
+        return sum * (step * step);
+    });
+}
+
 } // namespace drawing

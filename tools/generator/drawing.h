@@ -113,6 +113,12 @@ void addStarField(Canvas &canvas, Random &random, int count, double faintest,
 // surface facing `normal` (both unit vectors).
 double lambert(Vec3 normal, Vec3 towardsLight);
 
+// Replaces every pixel by the mean light of a grid of samplesPerSide by
+// samplesPerSide points spread evenly across it; `light` gets each point in
+// pixel coordinates from the canvas's top-left corner.
+void shadeSupersampled(Canvas &canvas, int samplesPerSide,
+                       const std::function<Light(double x, double y)> &light);
+
 // Paints a sphere seen face on. For each pixel of its disc, `surface` gets the
 // outward unit normal there (x to the right, y downwards, z towards the
 // viewer) and returns the light that leaves the surface. The rim is

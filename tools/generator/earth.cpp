@@ -58,21 +58,13 @@ QImage earthPicture()
     const globe::SurfaceMap map;
     const globe::View view(viewCentre);
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    const double step = 1.0 / samplesPerSide;
-    canvas.shade([&](int x, int y, Light) {
-        Light sum;
-        for (int sy = 0; sy < samplesPerSide; ++sy) {
-            for (int sx = 0; sx < samplesPerSide; ++sx) {
-                const double u = (x + (sx + 0.5) * step - centreX) / globeRadius;
-                const double v = (y + (sy + 0.5) * step - centreY) / globeRadius;
-                const double squared = u * u + v * v;
-                if (squared >= 1.0)
-                    sum = sum + airGlow(std::sqrt(squared));
-                else
-                    sum = sum + globeLight(map, view, {u, v, std::sqrt(1.0 - squared)});
-            }
-        }
-        return sum * (step * step);
+    drawing::shadeSupersampled(canvas, samplesPerSide, [&](double x, double y) {
+        const double u = (x - centreX) / globeRadius;
+        const double v = (y - centreY) / globeRadius;
+        const double squared = u * u + v * v;
+        if (squared >= 1.0)
+            return airGlow(std::sqrt(squared));
+        return globeLight(map, view, {u, v, std::sqrt(1.0 - squared)});
     });
     return canvas.toImage();
 }

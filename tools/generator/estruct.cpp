@@ -145,17 +145,8 @@ QImage estructPicture()
     const globe::SurfaceMap map;
     const globe::View view(viewCentre);
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    const double step = 1.0 / samplesPerSide;
-    canvas.shade([&](int x, int y, Light) {
-        Light sum;
-        for (int sy = 0; sy < samplesPerSide; ++sy) {
-            for (int sx = 0; sx < samplesPerSide; ++sx) {
-                const double u = (x + (sx + 0.5) * step - centreX) / globeRadius;
-                const double v = (y + (sy + 0.5) * step - centreY) / globeRadius;
-                sum = sum + tracedLight(map, view, u, v);
-            }
-        }
-        return sum * (step * step);
+    drawing::shadeSupersampled(canvas, samplesPerSide, [&](double x, double y) {
+        return tracedLight(map, view, (x - centreX) / globeRadius, (y - centreY) / globeRadius);
     });
     QImage picture = canvas.toImage();
     paintPointers(picture);

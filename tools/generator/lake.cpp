@@ -128,7 +128,7 @@ Light scene(double x, double y)
 QImage lakePicture()
 {
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, scene);
+    drawing::shadeSupersampled(canvas, 2, scene);
     landscape::addGrainAndVignette(canvas, 13U, 0.03, 0.15);
     return canvas.toImage();
 }

@@ -133,18 +133,6 @@ void Billow::addBillows(drawing::Random &random, int count, double shrink)
     fileInGrid();
 }
 
-void render(drawing::Canvas &canvas, int samples, const std::function<drawing::Light(double x, double y)> &scene)
-{
-    const double step = 1.0 / samples;
-    canvas.shade([&](int x, int y, drawing::Light) {
-        drawing::Light sum;
-        for (int sy = 0; sy < samples; ++sy)
-            for (int sx = 0; sx < samples; ++sx)
-                sum = sum + scene(x + (sx + 0.5) * step, y + (sy + 0.5) * step);
-        return sum * (step * step);
-    });
-}
-
 void addGrainAndVignette(drawing::Canvas &canvas, std::uint64_t seed, double grain, double vignette)
 {
     drawing::Random random(seed);

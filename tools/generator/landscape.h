@@ -67,10 +67,6 @@ private:
     std::vector<std::vector<std::size_t>> cells;
 };
 
-// Fills a canvas by sampling `scene` (given a place in pixels) `samples` by
-// `samples` times in each pixel and averaging, which smooths every edge.
-void render(drawing::Canvas &canvas, int samples, const std::function<drawing::Light(double x, double y)> &scene);
-
 // The film's fine grain and the darkening of a lens towards its corners.
 void addGrainAndVignette(drawing::Canvas &canvas, std::uint64_t seed, double grain, double vignette);
 

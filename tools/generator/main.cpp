@@ -14,7 +14,10 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <future>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,12 +95,20 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
+    // Every item is drawn on a thread of its own: each depends on nothing but
+    // its own code, so the bytes are the same as drawn one after another.
+    std::vector<std::pair<const char *, std::future<QByteArray>>> drawn;
+    for (const PictureItem &item : pictures)
+        drawn.emplace_back(item.fileName, std::async(std::launch::async, [&item] {
+                               return encodeBitmap(quantise(item.draw()), item.header);
+                           }));
+    for (const IconItem &item : icons)
+        drawn.emplace_back(item.fileName,
+                           std::async(std::launch::async, [&item] { return encodeIcon(item.draw()); }));
     bool ok = true;
     try {
-        for (const PictureItem &item : pictures)
-            ok = writeFile(output.filePath(item.fileName), encodeBitmap(quantise(item.draw()), item.header)) && ok;
-        for (const IconItem &item : icons)
-            ok = writeFile(output.filePath(item.fileName), encodeIcon(item.draw())) && ok;
+        for (auto &[fileName, bytes] : drawn)
+            ok = writeFile(output.filePath(fileName), bytes.get()) && ok;
     } catch (const std::runtime_error &error) {
         // Raw material that a drawing needs is missing.
         std::fprintf(stderr, "content-generator: %s\n", error.what());

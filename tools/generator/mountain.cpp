@@ -120,7 +120,7 @@ Light scene(double x, double y)
 QImage mountainPicture()
 {
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, scene);
+    drawing::shadeSupersampled(canvas, 2, scene);
     landscape::addGrainAndVignette(canvas, 7U, 0.03, 0.18);
     return canvas.toImage();
 }

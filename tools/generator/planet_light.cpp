@@ -15,15 +15,7 @@ QImage tracePicture(int width, int height, int samplesPerSide,
                     const std::function<Light(double x, double y)> &light)
 {
     drawing::Canvas canvas(width, height);
-    const double step = 1.0 / samplesPerSide;
-    const double share = step * step;
-    canvas.shade([&](int x, int y, Light) {
-        Light sum;
-        for (int sy = 0; sy < samplesPerSide; ++sy)
-            for (int sx = 0; sx < samplesPerSide; ++sx)
-                sum = sum + light(x + (sx + 0.5) * step, y + (sy + 0.5) * step);
-        return sum * share;
-    });
+    drawing::shadeSupersampled(canvas, samplesPerSide, light);
     return canvas.toImage();
 }
 

@@ -293,7 +293,7 @@ void paintWake(Canvas &canvas)
 QImage riverPicture()
 {
     Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, [](double x, double y) {
+    drawing::shadeSupersampled(canvas, 2, [](double x, double y) {
         if (y >= waterline)
             return Light{};
         return y > bushTop(x) ? bankLight(x, y) : skyLight(x, y);

@@ -253,7 +253,7 @@ Light leafLight(const landscape::BillowHit &hit, double x, double y)
 QImage rlPicture()
 {
     Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, scene);
+    drawing::shadeSupersampled(canvas, 2, scene);
     paintBreakwater(canvas);
     paintHarbour(canvas);
     const landscape::Billow crowns = treeCrowns();
@@ -269,11 +269,11 @@ QImage rlPicture()
     // by the cover and only the view behind needs to be dimmed.
     Canvas trees(pictureWidth, pictureHeight);
     Canvas cover(pictureWidth, pictureHeight);
-    landscape::render(trees, 2, [&leafy](double x, double y) {
+    drawing::shadeSupersampled(trees, 2, [&leafy](double x, double y) {
         const landscape::BillowHit hit = leafy(x, y);
         return hit.hit ? leafLight(hit, x, y) : Light{};
     });
-    landscape::render(cover, 2, [&leafy](double x, double y) { return leafy(x, y).hit ? Light{1, 0, 0} : Light{}; });
+    drawing::shadeSupersampled(cover, 2, [&leafy](double x, double y) { return leafy(x, y).hit ? Light{1, 0, 0} : Light{}; });
     canvas.shade([&](int x, int y, Light under) { return under * (1.0 - cover.at(x, y).r) + trees.at(x, y); });
     landscape::addGrainAndVignette(canvas, 19U, 0.03, 0.18);
     return canvas.toImage();

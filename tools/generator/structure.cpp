@@ -150,17 +150,8 @@ QImage structurePicture()
 {
     drawing::Canvas canvas(pictureWidth, pictureHeight);
     const BodyFrame frame;
-    const double step = 1.0 / samplesPerSide;
-    canvas.shade([&](int x, int y, Light) {
-        Light sum;
-        for (int sy = 0; sy < samplesPerSide; ++sy) {
-            for (int sx = 0; sx < samplesPerSide; ++sx) {
-                const double u = (x + (sx + 0.5) * step - centreX) / sunRadius;
-                const double v = (centreY - (y + (sy + 0.5) * step)) / sunRadius;
-                sum = sum + tracedLight(frame, u, v);
-            }
-        }
-        return sum * (step * step);
+    drawing::shadeSupersampled(canvas, samplesPerSide, [&](double x, double y) {
+        return tracedLight(frame, (x - centreX) / sunRadius, (centreY - y) / sunRadius);
     });
     return canvas.toImage();
 }

@@ -114,7 +114,7 @@ QImage vmPicture()
     const Billow column = ashColumn();
     const Billow clouds = cloudLayer();
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, [&](double x, double y) {
+    drawing::shadeSupersampled(canvas, 2, [&](double x, double y) {
         const landscape::BillowHit cloud = clouds.at(x, y);
         if (cloud.hit)
             return billowLight(cloud, x, y, drawing::fromRgb(252, 252, 250), drawing::fromRgb(150, 162, 186));

@@ -138,7 +138,7 @@ void addStreams(drawing::Canvas &canvas)
 QImage volcanoPicture()
 {
     drawing::Canvas canvas(pictureWidth, pictureHeight);
-    landscape::render(canvas, 2, [](double x, double y) {
+    drawing::shadeSupersampled(canvas, 2, [](double x, double y) {
         return y > coneCrest(x) ? coneLight(x, y) : skyLight(x, y);
     });
     drawing::Random stars(606U);
