@@ -357,6 +357,18 @@ private:
         }
     }
 
+    // From the splash down to a page of the Sun menu, opened maximized.
+    void openSunTopic(const SunTopic& page, quint32& sunMenu, quint32& window)
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        sunMenu = openFrom(menu, ourSunButton, sunMenuCaption);
+        QVERIFY2(sunMenu, "the Sun menu did not open");
+        window = openFrom(sunMenu, page.button, page.caption);
+        QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -561,13 +573,11 @@ private slots:
     {
         QFETCH(int, topic);
         const SunTopic& page = sunTopics[topic];
-        launch();
+        quint32 sunMenu = 0;
+        quint32 window = 0;
+        openSunTopic(page, sunMenu, window);
         if (QTest::currentTestFailed())
             return;
-        const quint32 sunMenu = openFrom(menu, ourSunButton, sunMenuCaption);
-        QVERIFY2(sunMenu, "the Sun menu did not open");
-        const quint32 window = openFrom(sunMenu, page.button, page.caption);
-        QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
 
         QStringList faults;
         for (int round = 1; round <= 20; ++round) {
@@ -596,13 +606,11 @@ private slots:
     {
         QFETCH(int, topic);
         const SunTopic& page = sunTopics[topic];
-        launch();
+        quint32 sunMenu = 0;
+        quint32 window = 0;
+        openSunTopic(page, sunMenu, window);
         if (QTest::currentTestFailed())
             return;
-        const quint32 sunMenu = openFrom(menu, ourSunButton, sunMenuCaption);
-        QVERIFY2(sunMenu, "the Sun menu did not open");
-        const quint32 window = openFrom(sunMenu, page.button, page.caption);
-        QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
         run(u"wmctrl"_s, {u"-i"_s, u"-r"_s, QString::number(window), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s});
         QVERIFY2(poll([&] { return !maximized(window) && clientRectangle(window) == page.designRectangle; }),
                  "the page was not restored to its design rectangle");
