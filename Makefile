@@ -1,9 +1,11 @@
 # The two set-up commands: `make run` builds and starts the program,
 # `make test` builds it and runs every test. Both install what is missing.
+# `make soak` runs a long randomized soak of user actions on the program
+# (ORVANTA_SOAK_SEED picks its seed).
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: run test dependencies configure
+.PHONY: run test soak dependencies configure
 
 run: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target orvanta
@@ -12,6 +14,11 @@ run: configure
 test: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+soak: configure
+	cmake --build $(BUILD) --parallel $(JOBS) --target soak_test
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/offscreen-screen.json \
+	  ORVANTA_SOAK_ACTIONS=100000 ./$(BUILD)/tests/soak_test
 
 configure: dependencies
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
