@@ -1,11 +1,12 @@
 # The two set-up commands: `make run` builds and starts the program,
 # `make test` builds it and runs every test. Both install what is missing.
 # `make soak` runs a long randomized soak of user actions on the program
-# (ORVANTA_SOAK_SEED picks its seed).
+# (ORVANTA_SOAK_SEED picks its seed); `make bench` measures every page's Show
+# and Unload and the length of Back's pause.
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: run test soak dependencies configure
+.PHONY: run test soak bench dependencies configure
 
 run: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target orvanta
@@ -19,6 +20,10 @@ soak: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target soak_test
 	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/offscreen-screen.json \
 	  ORVANTA_SOAK_ACTIONS=100000 ./$(BUILD)/tests/soak_test
+
+bench: configure
+	cmake --build $(BUILD) --parallel $(JOBS) --target page-benchmark
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/offscreen-screen.json ./$(BUILD)/bench/page-benchmark
 
 configure: dependencies
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
