@@ -3,11 +3,12 @@
 // pause takes. Run on the offscreen platform (`make bench`); it prints one
 // table and the targets met or missed.
 //
-// Show is timed from the call to the first complete paint, the window
-// grabbed; Unload from the call to the window's destruction. The floor of a
-// page is an empty top-level widget of the page's size, shown and grabbed,
-// plus decoding the page's own bitmaps; its Unload floor is destroying that
-// widget.
+// Show is timed from the call to the first complete paint, which the
+// toolkit makes when the window system exposes the window, and on to the
+// window grabbed after it, a second complete paint; Unload from the call to
+// the window's destruction. The floor of a page is an empty top-level widget
+// of the page's size, shown, painted and grabbed, plus decoding the page's
+// own bitmaps; its Unload floor is destroying that widget.
 
 #include "pages/ShellPages.h"
 #include "runtime/BackPause.h"
@@ -70,75 +71,100 @@ void collectBitmaps(std::span<const Control> controls, std::vector<QString>& bit
     }
 }
 
-// One Show and Unload, each in milliseconds.
+// One round of Show and Unload, in milliseconds from the call: to the
+// window painted by the toolkit when the window system exposes it, to the
+// window grabbed after that, and for Unload to the window destroyed.
 struct Round {
-    double show;
+    double painted;
+    double grabbed;
     double unload;
 };
 
 Round roundOfPage(const PageDefinition& page, QSize& size)
 {
     Pages pages;
+    Round round{};
     QElapsedTimer timer;
     timer.start();
     pages.show(page);
     PageWindow& window = openWindow(pages, page);
     QCoreApplication::processEvents();
+    round.painted = millisecondsSince(timer);
     window.grab();
-    const double shown = millisecondsSince(timer);
+    round.grabbed = millisecondsSince(timer);
     size = window.size();
     timer.restart();
     pages.unload(page);
     settle();
-    return {shown, millisecondsSince(timer)};
+    round.unload = millisecondsSince(timer);
+    return round;
 }
 
 Round roundOfFloor(QSize size, const std::vector<QString>& bitmaps)
 {
+    Round round{};
     QElapsedTimer timer;
     timer.start();
     auto* window = new QWidget;
     window->resize(size);
-    window->show();
-    QCoreApplication::processEvents();
-    window->grab();
     for (const QString& bitmap : bitmaps)
         if (QImage(bitmap).isNull())
             qFatal("%s could not be decoded", qPrintable(bitmap));
-    const double shown = millisecondsSince(timer);
+    window->show();
+    QCoreApplication::processEvents();
+    round.painted = millisecondsSince(timer);
+    window->grab();
+    round.grabbed = millisecondsSince(timer);
     timer.restart();
     delete window;
     QCoreApplication::processEvents();
-    return {shown, millisecondsSince(timer)};
+    round.unload = millisecondsSince(timer);
+    return round;
 }
 
+struct Spreads {
+    std::vector<double> painted, grabbed, unload;
+
+    void add(const Round& round)
+    {
+        painted.push_back(round.painted);
+        grabbed.push_back(round.grabbed);
+        unload.push_back(round.unload);
+    }
+};
+
 struct Figures {
-    Spread pageShow;
-    Spread pageUnload;
-    Spread floorShow;
-    Spread floorUnload;
+    Spread painted, grabbed, unload;
+};
+
+Figures figuresOf(const Spreads& spreads)
+{
+    return {spreadOf(spreads.painted), spreadOf(spreads.grabbed), spreadOf(spreads.unload)};
+}
+
+struct Measured {
+    Figures page;
+    Figures floor;
     QSize size;
 };
 
 // The page and its floor take turns, so that both meet the same state of
 // the memory allocator and of the machine.
-Figures measure(const PageDefinition& page)
+Measured measure(const PageDefinition& page)
 {
     std::vector<QString> bitmaps;
     collectBitmaps(page.controls, bitmaps);
-    std::vector<double> pageShows, pageUnloads, floorShows, floorUnloads;
+    Spreads ofPage, ofFloor;
     QSize size;
     for (int round = 0; round < warmUps + repetitions; ++round) {
-        const Round ofPage = roundOfPage(page, size);
-        const Round ofFloor = roundOfFloor(size, bitmaps);
+        const Round pageRound = roundOfPage(page, size);
+        const Round floorRound = roundOfFloor(size, bitmaps);
         if (round < warmUps)
             continue;
-        pageShows.push_back(ofPage.show);
-        pageUnloads.push_back(ofPage.unload);
-        floorShows.push_back(ofFloor.show);
-        floorUnloads.push_back(ofFloor.unload);
+        ofPage.add(pageRound);
+        ofFloor.add(floorRound);
     }
-    return {spreadOf(pageShows), spreadOf(pageUnloads), spreadOf(floorShows), spreadOf(floorUnloads), size};
+    return {figuresOf(ofPage), figuresOf(ofFloor), size};
 }
 
 // The time of one step of the pause, from whole pauses of the longer count.
@@ -170,28 +196,30 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     prepareApplication();
 
-    std::printf("Every page on the %s platform, %d repetitions each, times in ms.\n",
-                qPrintable(QGuiApplication::platformName()), repetitions);
-    std::printf("Show: to the first complete paint; floor: an empty window of the page's size shown and painted,\n"
-                "plus decoding the page's bitmaps. Unload: to the window destroyed; floor: an empty window destroyed.\n\n");
-    std::printf("%-10s %9s | %7s %7s | %7s %7s | %6s | %7s %7s | %7s\n", "page", "size", "show", "p95", "floor", "p95",
-                "ratio", "unload", "p95", "floor");
-    std::printf("%-10s %9s | %7s %7s | %7s %7s | %6s | %7s %7s | %7s\n", "", "", "median", "", "median", "", "",
-                "median", "", "median");
+    std::printf("Every page on the %s platform, %d rounds each after %d to warm up, times in ms: median and 95th\n"
+                "percentile. Show: from the call to the window painted on exposure, and then grabbed once more.\n"
+                "Floor: an empty window of the page's size shown, painted and grabbed, with the page's bitmaps\n"
+                "decoded. Ratio: page to floor, medians, grabbed. Unload: from the call to the window destroyed.\n\n",
+                qPrintable(QGuiApplication::platformName()), repetitions, warmUps);
+    std::printf("%-9s %9s | %13s | %13s | %13s | %13s | %5s | %13s | %6s\n", "page", "window", "Show painted",
+                "Show grabbed", "floor painted", "floor grabbed", "ratio", "Unload", "floor");
     int missed = 0;
     double worst = 0;
     const char* worstPage = "";
     for (const ReachedPage& reached : pagesReachedFrom(pages::main)) {
-        const Figures figures = measure(*reached.page);
-        std::printf("%-10s %4dx%-4d | %7.3f %7.3f | %7.3f %7.3f | %6.2f | %7.3f %7.3f | %7.3f\n", reached.page->name,
-                    figures.size.width(), figures.size.height(), figures.pageShow.median,
-                    figures.pageShow.percentile95, figures.floorShow.median, figures.floorShow.percentile95,
-                    figures.pageShow.median / figures.floorShow.median, figures.pageUnload.median,
-                    figures.pageUnload.percentile95, figures.floorUnload.median);
-        if (figures.pageShow.percentile95 > showTargetMs)
+        const Measured measured = measure(*reached.page);
+        const Figures& page = measured.page;
+        const Figures& floor = measured.floor;
+        std::printf("%-9s %4dx%-4d | %6.3f %6.3f | %6.3f %6.3f | %6.3f %6.3f | %6.3f %6.3f | %5.1f | %6.3f %6.3f | %6.3f\n",
+                    reached.page->name, measured.size.width(), measured.size.height(), page.painted.median,
+                    page.painted.percentile95, page.grabbed.median, page.grabbed.percentile95, floor.painted.median,
+                    floor.painted.percentile95, floor.grabbed.median, floor.grabbed.percentile95,
+                    page.grabbed.median / floor.grabbed.median, page.unload.median, page.unload.percentile95,
+                    floor.unload.median);
+        if (page.painted.percentile95 > showTargetMs)
             ++missed;
-        if (figures.pageShow.percentile95 > worst) {
-            worst = figures.pageShow.percentile95;
+        if (page.painted.percentile95 > worst) {
+            worst = page.painted.percentile95;
             worstPage = reached.page->name;
         }
     }
