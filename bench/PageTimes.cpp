@@ -1,7 +1,6 @@
 // How long every page takes to open and to go, beside the least the toolkit
 // itself needs for a window of that size, and how long one step of Back's
-// pause takes. Run on the offscreen platform (`make bench`); it prints one
-// table and the targets met or missed.
+// pause takes.
 //
 // Show is timed from the call to the first complete paint, which the
 // toolkit makes when the window system exposes the window, and on to the
@@ -10,6 +9,9 @@
 // of the page's size, shown, painted and grabbed, plus decoding the page's
 // own bitmaps; its Unload floor is destroying that widget.
 
+#include "PageTimes.h"
+
+#include "Spread.h"
 #include "pages/ShellPages.h"
 #include "runtime/BackPause.h"
 #include "support/PageTesting.h"
@@ -17,13 +19,11 @@
 
 #include <QElapsedTimer>
 
-#include <malloc.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
-using namespace orvanta;
+namespace orvanta::bench {
+
 using namespace orvanta::testing;
 
 namespace {
@@ -33,20 +33,6 @@ constexpr int warmUps = 10;
 // The most a page may take from Show to painted at the 95th percentile: an
 // eighth of a frame at 60 Hz.
 constexpr double showTargetMs = 2.0;
-
-struct Spread {
-    double median;
-    double percentile95;
-};
-
-Spread spreadOf(std::vector<double> milliseconds)
-{
-    std::ranges::sort(milliseconds);
-    const auto at = [&milliseconds](double fraction) {
-        return milliseconds[static_cast<std::size_t>(fraction * static_cast<double>(milliseconds.size() - 1) + 0.5)];
-    };
-    return {at(0.5), at(0.95)};
-}
 
 double millisecondsSince(const QElapsedTimer& timer)
 {
@@ -183,19 +169,8 @@ double nanosecondsPerPauseStep()
 
 } // namespace
 
-int main(int argc, char* argv[])
+void printPageTimes()
 {
-    // The C library's allocator would move its threshold for mapping fresh
-    // memory as the run goes, so that a window's 3 MB buffer comes from the
-    // heap in one round and from newly mapped pages in the next, a
-    // difference of milliseconds of page faults that depends on the rounds
-    // before. Held fixed, page and floor are measured in the same steady
-    // state: freed memory is kept and used again.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    QApplication application(argc, argv);
-    prepareApplication();
-
     std::printf("Every page on the %s platform, %d rounds each after %d to warm up, times in ms: median and 95th\n"
                 "percentile. Show: from the call to the window painted on exposure, and then grabbed once more.\n"
                 "Floor: an empty window of the page's size shown, painted and grabbed, with the page's bitmaps\n"
@@ -226,10 +201,14 @@ int main(int argc, char* argv[])
     std::printf("\nShow to painted within %.1f ms at the 95th percentile: %s (slowest: %s, %.3f ms).\n", showTargetMs,
                 missed == 0 ? "met on every page" : qPrintable(QStringLiteral("missed on %1 pages").arg(missed)),
                 worstPage, worst);
+}
 
+void printBackStep()
+{
     const double step = nanosecondsPerPauseStep();
     std::printf("\nOne step of Back's pause: %.2f ns; the pause of 100,000 steps lasts %.3f ms, of 1,000,000 steps "
                 "%.3f ms.\n",
                 step, step * 100'000 / 1e6, step * 1'000'000 / 1e6);
-    return 0;
 }
+
+} // namespace orvanta::bench
