@@ -3,9 +3,13 @@
 // wraps.
 
 #include "pages/ShellPages.h"
+#include "sections/earth/EarthPages.h"
+#include "sections/moon/MoonPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 #include "support/PageTesting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -38,6 +42,26 @@ const ArticleExpectation articles[] = {
     {&pages::sunspots, "sunspots.txt", 1908, 16, 138, "\xB0\xB0"},
     {&pages::solarmg, "solarmg.txt", 2450, 24, 140},
     {&pages::history, "history.txt", 3142, 5, 937},
+    {&pages::eintro, "eintro.txt", 2375, 24, 145, "\xB0"},
+    {&pages::estruct, "estruct.txt", 4334, 59, 83, "\xD7\xB0\xB0"},
+    {&pages::eintr, "eintr.txt", 2237, 18, 228},
+    {&pages::age, "age.txt", 2744, 17, 998},
+    {&pages::magfi, "magfi.txt", 2872, 24, 449, "\xE9"},
+    {&pages::eghistory, "eghistory.txt", 8972, 63, 1024},
+    {&pages::volcano, "volcano.txt", 6377, 58, 176, "\xED\xF3\xF1\xE1"},
+    {&pages::mountain, "mountain.txt", 4690, 44, 144},
+    {&pages::river, "river.txt", 2390, 4, 748},
+    {&pages::lake, "lake.txt", 2348, 18, 149},
+    {&pages::mintro, "mintro.txt", 2320, 18, 351},
+    {&pages::msurface, "msurface.txt", 2399, 16, 509},
+    {&pages::morigin, "morigin.txt", 2391, 18, 692},
+    {&pages::mexplr, "mexplr.txt", 4843, 40, 142, "\xB0\xB0"},
+    {&pages::mfirstmen, "mfirstmen.txt", 9583, 76, 624},
+    {&pages::jupiter, "jupiter.txt", 7296, 61, 140, "\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::mercury, "mercury.txt", 2575, 6, 659, "\xB0\xB0\xB0\xB0"},
+    {&pages::venus, "venus.txt", 4537, 40, 142, "\xF1"},
+    {&pages::mars, "mars.txt", 8413, 76, 141, "\xB0\xB0\xB0\xB0\xB0\xB0\xB0"},
+    {&pages::saturn, "saturn.txt", 4721, 19, 987, "\xB0\xB0\xB0\xB0\xB0\xB0"},
 };
 
 QByteArray contentOf(const char* file)
@@ -120,9 +144,14 @@ private slots:
         QVERIFY(box);
         if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             QVERIFY2(box->verticalScrollBar()->maximum() == 0, "the article does not fit its box");
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        // The box lays out only the blocks it has shown; asking for a block's
+        // rectangle lays it out, so lines below the fold are checked too.
+        QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            layout->blockBoundingRect(block);
             if (block.length() <= longestHandBrokenLine)
                 QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
     }
 };
 

@@ -15,23 +15,39 @@
 
 namespace {
 
-// Every picture of the program and its size in pixels.
-const QMap<QString, QSize> pictureSizes{
-    {"main.bmp", {480, 318}},     {"start.bmp", {342, 336}},   {"sunintro.bmp", {216, 212}},
-    {"structure.bmp", {217, 194}}, {"sunspots.bmp", {219, 193}}, {"chs.bmp", {615, 341}},
-    {"earth.bmp", {408, 336}},    {"estruct.bmp", {323, 334}},  {"vm.bmp", {496, 320}},
-    {"volcano.bmp", {466, 247}},  {"mountain.bmp", {406, 214}}, {"rl.bmp", {280, 320}},
-    {"river.bmp", {520, 276}},    {"lake.bmp", {405, 303}},     {"echs.bmp", {618, 335}},
-    {"moon.bmp", {336, 287}},     {"mexplr.bmp", {216, 192}},   {"mchs.bmp", {616, 335}},
-    {"jupiter.bmp", {215, 193}},  {"mercury.bmp", {217, 192}},  {"venus.bmp", {216, 190}},
-    {"mars.bmp", {219, 193}},     {"saturn.bmp", {219, 194}},
+// Every picture of the program: its size in pixels, the palette colours its
+// header states as used and important (0 standing for all 256), and its
+// stated resolution in pixels per metre.
+struct PictureFormat {
+    QSize size;
+    std::uint32_t paletteColours;
+    std::uint32_t horizontalResolution;
+    std::uint32_t verticalResolution;
+};
+
+const QMap<QString, PictureFormat> pictureFormats{
+    {"main.bmp", {{480, 318}, 256, 0, 0}},      {"start.bmp", {{342, 336}, 256, 0, 0}},
+    {"sunintro.bmp", {{216, 212}, 256, 0, 0}},  {"structure.bmp", {{217, 194}, 256, 0, 0}},
+    {"sunspots.bmp", {{219, 193}, 256, 0, 0}},  {"chs.bmp", {{615, 341}, 256, 0, 0}},
+    {"earth.bmp", {{408, 336}, 0, 3790, 3800}}, {"estruct.bmp", {{323, 334}, 0, 3790, 3800}},
+    {"vm.bmp", {{496, 320}, 256, 0, 0}},        {"volcano.bmp", {{466, 247}, 256, 0, 0}},
+    {"mountain.bmp", {{406, 214}, 256, 0, 0}},  {"rl.bmp", {{280, 320}, 256, 0, 0}},
+    {"river.bmp", {{520, 276}, 256, 0, 0}},     {"lake.bmp", {{405, 303}, 256, 0, 0}},
+    {"echs.bmp", {{618, 335}, 256, 0, 0}},      {"moon.bmp", {{336, 287}, 256, 0, 0}},
+    {"mexplr.bmp", {{216, 192}, 256, 0, 0}},    {"mchs.bmp", {{616, 335}, 256, 0, 0}},
+    {"jupiter.bmp", {{215, 193}, 256, 0, 0}},   {"mercury.bmp", {{217, 192}, 256, 0, 0}},
+    {"venus.bmp", {{216, 190}, 256, 0, 0}},     {"mars.bmp", {{219, 193}, 256, 0, 0}},
+    {"saturn.bmp", {{219, 194}, 256, 0, 0}},
 };
 
 // The items the content generator writes; each must be present.
 const QStringList generatedItems{
     "main.bmp", "start.bmp", "sun.ico", "sunintro.bmp", "structure.bmp", "sunspots.bmp", "chs.bmp",
+    "earth.ico", "earth.bmp", "estruct.bmp", "echs.bmp", "vm.bmp", "volcano.bmp",
+    "mountain.bmp", "rl.bmp", "river.bmp", "lake.bmp",
     "full-moon.ico", "half-moon.ico", "new-moon.ico", "left-crescent.ico", "right-crescent.ico",
     "left-dark-gibbous.ico", "right-dark-gibbous.ico", "moon.bmp", "mexplr.bmp", "mchs.bmp",
+    "mercury.bmp", "venus.bmp", "mars.bmp", "jupiter.bmp", "saturn.bmp",
 };
 
 // The standard 16-colour palette in its usual order, as 0xRRGGBB.
@@ -61,8 +77,9 @@ QString contentPath(const QString &name) { return QDir(CONTENT_DIR).filePath(nam
 
 void checkBitmap(const QString &name, const QByteArray &bytes)
 {
-    QVERIFY2(pictureSizes.contains(name), "not one of the program's pictures");
-    const QSize size = pictureSizes.value(name);
+    QVERIFY2(pictureFormats.contains(name), "not one of the program's pictures");
+    const PictureFormat format = pictureFormats.value(name);
+    const QSize size = format.size;
     QVERIFY2(bytes.size() >= 1078, "shorter than the headers and palette");
     QCOMPARE(bytes.left(2), QByteArray("BM"));
     QCOMPARE(dwordAt(bytes, 2), std::uint32_t(bytes.size()));
@@ -77,11 +94,10 @@ void checkBitmap(const QString &name, const QByteArray &bytes)
     const qsizetype rowSize = paddedRow(size.width() * 8);
     const qsizetype pixelBytes = rowSize * size.height();
     QCOMPARE(dwordAt(bytes, 34), std::uint32_t(pixelBytes));
-    const std::pair resolution{dwordAt(bytes, 38), dwordAt(bytes, 42)};
-    QVERIFY2((resolution == std::pair{0u, 0u} || resolution == std::pair{3790u, 3800u}),
-             "resolution is neither none nor 3790 x 3800");
-    QVERIFY2(dwordAt(bytes, 46) == 256 || dwordAt(bytes, 46) == 0, "palette colours neither 256 nor 0");
-    QVERIFY2(dwordAt(bytes, 50) == 256 || dwordAt(bytes, 50) == 0, "important colours neither 256 nor 0");
+    QCOMPARE(dwordAt(bytes, 38), format.horizontalResolution);
+    QCOMPARE(dwordAt(bytes, 42), format.verticalResolution);
+    QCOMPARE(dwordAt(bytes, 46), format.paletteColours);
+    QCOMPARE(dwordAt(bytes, 50), format.paletteColours);
     QCOMPARE(bytes.size(), 1078 + pixelBytes);
     for (int row = 0; row < size.height(); ++row)
         for (qsizetype pad = size.width(); pad < rowSize; ++pad)

@@ -218,6 +218,46 @@ private:
 
     void press(const QString& keys) const { run(u"xdotool"_s, {u"key"_s, keys}); }
 
+    // Waits for the page with the caption given to be the active window,
+    // shown maximized; returns it, or 0.
+    quint32 waitForPage(const QString& windowCaption) const
+    {
+        quint32 page = 0;
+        poll([&] {
+            page = activeWindowCalled(windowCaption);
+            return page && maximized(page);
+        });
+        return page;
+    }
+
+    // The title-bar buttons a page asks the window manager for.
+    quint32 decorations(quint32 window) const
+    {
+        const QList<quint32> motif = numbers(window, u"_MOTIF_WM_HINTS"_s);
+        return motif.size() >= 3 && (motif[0] & decorationsGiven) ? motif[2] : 0;
+    }
+
+    // Presses Tab a number of times, then Enter.
+    void tabAndEnter(int tabs) const
+    {
+        for (int tab = 0; tab < tabs; ++tab)
+            press(u"Tab"_s);
+        press(u"Return"_s);
+    }
+
+    // A page without a task-bar entry tells the window manager so; a fixed
+    // dialog has a title bar with a close box only. Both open maximized.
+    void checkMaximizedFixedDialogOffTheTaskBar(quint32 page) const
+    {
+        QVERIFY(atoms(page, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
+        QVERIFY(poll([&] { return maximized(page); }));
+        QCOMPARE(atoms(page, u"_NET_WM_WINDOW_TYPE"_s).value(0), u"_NET_WM_WINDOW_TYPE_DIALOG"_s);
+        const QList<quint32> motif = numbers(page, u"_MOTIF_WM_HINTS"_s);
+        QVERIFY(motif.size() >= 3);
+        QVERIFY(motif[2] & title);
+        QVERIFY(!(motif[2] & (allBut | minimizeButton | maximizeButton)));
+    }
+
     // Presses a mouse button at one point, with a modifier key held where
     // one is given, and releases it at another. The pointer moves in steps at
     // a hand's pace: openbox starts a drag on the first motion, and follows a
@@ -479,21 +519,32 @@ private slots:
         QCOMPARE(clientRectangle(menu).size(), size);
     }
 
-    // A page without a task-bar entry tells the window manager so; a fixed
-    // dialog has a title bar with a close box only.
     void aFixedDialogOffTheTaskBarSaysSo()
     {
         startProgram(QStringLiteral(WINDOW_KINDS_PROBE));
         if (QTest::currentTestFailed())
             return;
-        const quint32 page = splash;
-        QVERIFY(atoms(page, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
-        QVERIFY(poll([&] { return maximized(page); }));
-        QCOMPARE(atoms(page, u"_NET_WM_WINDOW_TYPE"_s).value(0), u"_NET_WM_WINDOW_TYPE_DIALOG"_s);
-        const QList<quint32> motif = numbers(page, u"_MOTIF_WM_HINTS"_s);
-        QVERIFY(motif.size() >= 3);
-        QVERIFY(motif[2] & title);
-        QVERIFY(!(motif[2] & (allBut | minimizeButton | maximizeButton)));
+        checkMaximizedFixedDialogOffTheTaskBar(splash);
+    }
+
+    // The page on the first men on the Moon, reached from the main menu by
+    // the keyboard: "Moon" is the eighth button in the tab order there, and
+    // "The first men on Moon" the sixth on the Moon menu.
+    void theFirstMenPageIsAMaximizedFixedDialogOffTheTaskBar()
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        tabAndEnter(7);
+        const quint32 moonMenu = waitForPage(u"Our Moon"_s);
+        QVERIFY2(moonMenu, "the Moon menu did not open");
+        QCOMPARE(text(moonMenu, u"WM_NAME"_s, u"8s"_s), u"Our Moon"_s);
+        QVERIFY(!atoms(moonMenu, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
+        tabAndEnter(5);
+        const quint32 firstMen = waitForPage(u"Our Moon - The first men on the Moon"_s);
+        QVERIFY2(firstMen, "the page on the first men did not open");
+        QCOMPARE(text(firstMen, u"WM_NAME"_s, u"8s"_s), u"Our Moon - The first men on the Moon"_s);
+        checkMaximizedFixedDialogOffTheTaskBar(firstMen);
     }
 
     void aMinimizedPageShownAgainComesBackMaximized_data()
@@ -574,6 +625,34 @@ private slots:
                               .arg(inside.height());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
+    // Down the Earth section by the keys and a click on the word
+    // "Volcanoes": the volcano page asks for a title bar without minimize or
+    // maximize button; the sub-menu beneath it has a minimize button.
+    void theVolcanoPageHasNoMinimizeButton()
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        tabAndEnter(8);
+        const quint32 earth = waitForPage(u"Our Earth"_s);
+        QVERIFY2(earth, "Our Earth did not open");
+        tabAndEnter(1);
+        const quint32 subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
+        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
+        QVERIFY(decorations(subMenu) & title);
+        QVERIFY(decorations(subMenu) & minimizeButton);
+
+        // The word stands at 8, 208 inside the page, 217 by 67 pixels.
+        click(subMenu, QPoint(116, 241));
+        const quint32 volcano = waitForPage(u"Our Earth - Volcanoes"_s);
+        QVERIFY2(volcano, "the word Volcanoes did not open its page");
+        const quint32 shown = decorations(volcano);
+        QVERIFY(!(shown & allBut));
+        QVERIFY(shown & title);
+        QVERIFY(!(shown & minimizeButton));
+        QVERIFY(!(shown & maximizeButton));
     }
 
     void programEndsWithStatusZero_data()

@@ -28,6 +28,10 @@ struct Back {
     std::uint32_t pauseCount = 0;
 };
 
-using ClickAction = std::variant<NoAction, ShowPage, UnloadThenShow, UnloadThenEnd, Back>;
+// The click of a label that names a subject the program holds no page for.
+// The label has a handler like any other, and the handler changes nothing.
+struct NoPageToShow {};
+
+using ClickAction = std::variant<NoAction, ShowPage, UnloadThenShow, UnloadThenEnd, Back, NoPageToShow>;
 
 } // namespace orvanta

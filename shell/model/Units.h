@@ -37,5 +37,7 @@ inline constexpr Colour darkBlue{0x00800000};
 inline constexpr Colour grey{0x00808080};
 inline constexpr Colour lightGrey{0x00C0C0C0};
 inline constexpr Colour lightGreen{0x00C0FFC0};
+inline constexpr Colour lightRed{0x008080FF};
+inline constexpr Colour darkOrange{0x000040C0};
 
 } // namespace orvanta

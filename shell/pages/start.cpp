@@ -1,4 +1,7 @@
 #include "ShellPages.h"
+#include "sections/earth/EarthPages.h"
+#include "sections/moon/MoonPages.h"
+#include "sections/planets/PlanetPages.h"
 #include "sections/sun/SunPages.h"
 
 namespace orvanta::pages {
@@ -12,21 +15,19 @@ constexpr Place buttonAt(int top)
     return {1440, top, 3495, 375};
 }
 
-// "Our Earth", "Moon" and "Other Planets" do nothing until their sections
-// are part of the program.
 constexpr Control controls[] = {
     CommandButton{.name = "Command10", .place = buttonAt(5880), .caption = "Eclipses", .font = buttonFont,
                   .backColor = grey, .tabIndex = 11},
     CommandButton{.name = "Command8", .place = buttonAt(4080), .caption = "Our Earth", .font = buttonFont,
-                  .backColor = grey, .tabIndex = 10},
+                  .backColor = grey, .tabIndex = 10, .click = ShowPage{&earth}},
     CommandButton{.name = "Command2", .place = buttonAt(4680), .caption = "Moon", .font = buttonFont,
-                  .backColor = grey, .tabIndex = 9},
+                  .backColor = grey, .tabIndex = 9, .click = ShowPage{&moon}},
     CommandButton{.name = "Command1", .place = buttonAt(2280), .caption = "Introduction", .font = buttonFont,
                   .backColor = grey, .isDefault = true, .tabIndex = 6, .click = ShowPage{&intro}},
     CommandButton{.name = "Command3", .place = buttonAt(2880), .caption = "How did it came into being ?",
                   .font = buttonFont, .tabIndex = 5, .click = ShowPage{&origin}},
     CommandButton{.name = "Command4", .place = buttonAt(5280), .caption = "Other Planets", .font = buttonFont,
-                  .tabIndex = 4},
+                  .tabIndex = 4, .click = ShowPage{&otherpl}},
     CommandButton{.name = "Command5", .place = buttonAt(6480), .caption = "Stars and Nebulla", .font = buttonFont,
                   .tabIndex = 3},
     CommandButton{.name = "Command6", .place = buttonAt(7080), .caption = "Asteroids, Meteors and Comets",

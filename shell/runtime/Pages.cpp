@@ -72,6 +72,7 @@ void Pages::run(PageWindow& page, const ClickAction& action, QWidget& clicked)
                        endProgram();
                    },
                    [&](Back step) { back(page, clicked, step.pauseCount); },
+                   [](NoPageToShow) {},
                },
                action);
     endIfNoPageOpen();

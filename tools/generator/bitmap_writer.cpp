@@ -11,7 +11,7 @@ constexpr std::uint32_t pixelOffset = fileHeaderSize + infoHeaderSize + paletteE
 
 } // namespace
 
-QByteArray encodeBitmap(const QImage &indexed)
+QByteArray encodeBitmap(const QImage &indexed, const BitmapHeader &header)
 {
     Q_ASSERT(indexed.format() == QImage::Format_Indexed8);
     const auto width = std::uint32_t(indexed.width());
@@ -34,10 +34,10 @@ QByteArray encodeBitmap(const QImage &indexed)
     appendWord(bytes, 8);
     appendDword(bytes, 0);
     appendDword(bytes, pixelBytes);
-    appendDword(bytes, 0);
-    appendDword(bytes, 0);
-    appendDword(bytes, paletteEntries);
-    appendDword(bytes, paletteEntries);
+    appendDword(bytes, header.horizontalResolution);
+    appendDword(bytes, header.verticalResolution);
+    appendDword(bytes, header.paletteColours);
+    appendDword(bytes, header.paletteColours);
 
     const QList<QRgb> table = indexed.colorTable();
     for (std::uint32_t i = 0; i < paletteEntries; ++i) {

@@ -132,10 +132,12 @@ void paintFigure(QPainter& painter, const QRect& area, const Figure& figure)
         return;
     }
     painter.drawText(QPoint(left, firstBaseline), figure.label);
+    if (figure.ink.isValid())
+        painter.setPen(figure.ink);
     paintValue(painter, right - valueWidth(figure.value), firstBaseline, figure.value);
     if (!figure.imperial.isEmpty()) {
         const QString imperial = QStringLiteral("(%1)").arg(figure.imperial);
-        painter.setPen(imperialInk);
+        painter.setPen(figure.ink.isValid() ? figure.ink : imperialInk);
         paintValue(painter, right - valueWidth(imperial), firstBaseline + lineHeight, imperial);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -17,10 +18,13 @@
 // two lines: the label and the value on the first, the imperial value in
 // parentheses under the value. A figure without one takes a single line, and
 // one without a label shows its value at the left.
+// A figure with an `ink` of its own shows its values in that colour, to set
+// it apart from the others.
 struct Figure {
     QString label;
     QString value;
     QString imperial;
+    QColor ink = {};
 };
 
 struct FigureGroup {

@@ -14,12 +14,14 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
 struct PictureItem {
     const char *fileName;
     QImage (*draw)();
+    BitmapHeader header = plainBitmapHeader;
 };
 
 struct IconItem {
@@ -34,13 +36,28 @@ const PictureItem pictures[] = {
     {"structure.bmp", structurePicture},
     {"sunspots.bmp", sunspotsPicture},
     {"chs.bmp", chsPicture},
+    {"earth.bmp", earthPicture, resolutionBitmapHeader},
+    {"estruct.bmp", estructPicture, resolutionBitmapHeader},
+    {"echs.bmp", echsPicture},
+    {"vm.bmp", vmPicture},
+    {"volcano.bmp", volcanoPicture},
+    {"mountain.bmp", mountainPicture},
+    {"rl.bmp", rlPicture},
+    {"river.bmp", riverPicture},
+    {"lake.bmp", lakePicture},
     {"moon.bmp", moonPicture},
     {"mexplr.bmp", mexplrPicture},
     {"mchs.bmp", mchsPicture},
+    {"mercury.bmp", mercuryPicture},
+    {"venus.bmp", venusPicture},
+    {"mars.bmp", marsPicture},
+    {"jupiter.bmp", jupiterPicture},
+    {"saturn.bmp", saturnPicture},
 };
 
 const IconItem icons[] = {
     {"sun.ico", sunIcon},
+    {"earth.ico", earthIcon},
     {"full-moon.ico", fullMoonIcon},
     {"half-moon.ico", halfMoonIcon},
     {"new-moon.ico", newMoonIcon},
@@ -76,9 +93,15 @@ int main(int argc, char *argv[])
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    for (const PictureItem &item : pictures)
-        ok = writeFile(output.filePath(item.fileName), encodeBitmap(quantise(item.draw()))) && ok;
-    for (const IconItem &item : icons)
-        ok = writeFile(output.filePath(item.fileName), encodeIcon(item.draw())) && ok;
+    try {
+        for (const PictureItem &item : pictures)
+            ok = writeFile(output.filePath(item.fileName), encodeBitmap(quantise(item.draw()), item.header)) && ok;
+        for (const IconItem &item : icons)
+            ok = writeFile(output.filePath(item.fileName), encodeIcon(item.draw())) && ok;
+    } catch (const std::runtime_error &error) {
+        // Raw material that a drawing needs is missing.
+        std::fprintf(stderr, "content-generator: %s\n", error.what());
+        return 1;
+    }
     return ok ? 0 : 1;
 }

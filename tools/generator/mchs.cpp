@@ -47,7 +47,7 @@ std::vector<FigureGroup> rightColumn()
          {{QStringLiteral("1/81 of Earth's"), QStringLiteral("7.35 \u00d7 10^22 kg"), QStringLiteral("1.62 \u00d7 10^23 lb")}}},
         {QStringLiteral("VOLUME"),
          {{QStringLiteral("1/49 of Earth's"), QStringLiteral("2.20 \u00d7 10^10 km^3"),
-           QStringLiteral("5.27 \u00d7 10^9 mi^3")}}},
+           QStringLiteral("5.28 \u00d7 10^9 mi^3")}}},
         {QStringLiteral("ATMOSPHERE"), {{QString(), QStringLiteral("Almost none: a near vacuum"), QString()}}},
     };
 }

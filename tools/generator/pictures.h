@@ -21,6 +21,17 @@ QImage structurePicture();
 QImage sunspotsPicture();
 QImage chsPicture();
 
+QImage earthPicture();
+QImage estructPicture();
+QImage echsPicture();
+QImage vmPicture();
+QImage volcanoPicture();
+QImage mountainPicture();
+QImage rlPicture();
+QImage riverPicture();
+QImage lakePicture();
+IconDrawing earthIcon();
+
 QImage moonPicture();
 QImage mexplrPicture();
 QImage mchsPicture();
@@ -32,3 +43,9 @@ IconDrawing leftCrescentIcon();
 IconDrawing rightCrescentIcon();
 IconDrawing leftDarkGibbousIcon();
 IconDrawing rightDarkGibbousIcon();
+
+QImage mercuryPicture();
+QImage venusPicture();
+QImage marsPicture();
+QImage jupiterPicture();
+QImage saturnPicture();

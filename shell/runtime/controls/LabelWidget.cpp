@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvanta {
 
 LabelWidget::LabelWidget(const Label& definition, QWidget* parent)
@@ -39,12 +41,16 @@ int LabelWidget::borderWidth() const
 }
 
 // An auto-sized label keeps its top-left corner and takes the size of its
-// caption in the font actually used, plus its border.
+// caption in the font actually used, plus its border. The last letter of an
+// italic caption leans out beyond its advance; the box takes that in too, so
+// that the letter is not cut off.
 void LabelWidget::fitToCaption()
 {
     const QFontMetrics metrics(font());
     const QString caption = QString::fromLatin1(definition_.caption);
-    resize(metrics.horizontalAdvance(caption) + 2 * borderWidth(), metrics.height() + 2 * borderWidth());
+    const int overhang =
+        font().italic() && !caption.isEmpty() ? std::max(0, -metrics.rightBearing(caption.back())) : 0;
+    resize(metrics.horizontalAdvance(caption) + overhang + 2 * borderWidth(), metrics.height() + 2 * borderWidth());
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)

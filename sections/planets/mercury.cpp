@@ -1,0 +1,35 @@
+#include "PlanetPages.h"
+#include "PlanetTitle.h"
+#include "frame/PageFrame.h"
+
+namespace orvanta::pages {
+
+namespace {
+
+using namespace frame;
+
+constexpr PageHeader header{.bannerLeft = 3240, .title = "MERCURY", .titleLeft = 4800, .titleWidth = 2775,
+                            .font = planetTitleFont, .titleHeight = planetTitleHeight};
+
+constexpr Control controls[] = {
+    Article({"mercury.txt"}, {0, 4560, 12015, 3495}, ScrollBars::vertical, 0),
+    header.titleLabel(2),
+    header.banner(1),
+    BackLabel("Label4", 9600, 8160, 100'000, 3),
+    header.band(),
+    Image{.name = "Image1", .place = {4560, 1680, 3255, 2880}, .picture = {"mercury.bmp"}},
+};
+
+} // namespace
+
+constinit const PageDefinition mercury{
+    .name = "mercury",
+    .caption = "Other Planets in our Orvanta - MERCURY",
+    .designRectangle = {1140, 1575, 6690, 5880},
+    .borderStyle = WindowBorder::fixedSingle,
+    .maxButton = false,
+    .windowState = WindowState::maximized,
+    .controls = controls,
+};
+
+} // namespace orvanta::pages
