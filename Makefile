@@ -2,11 +2,14 @@
 # `make test` builds it and runs every test. Both install what is missing.
 # `make soak` runs a long randomized soak of user actions on the program
 # (ORVANTA_SOAK_SEED picks its seed); `make bench` measures every page's Show
-# and Unload and the length of Back's pause.
+# and Unload and the length of Back's pause; `make sanitize` builds the program
+# and its tests with the address, leak and undefined-behaviour sanitizers and
+# runs every test on that build.
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: run test soak bench dependencies configure
+.PHONY: run test soak bench sanitize dependencies configure
 
 run: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target orvanta
@@ -24,6 +27,14 @@ soak: configure
 bench: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target page-benchmark
 	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/offscreen-screen.json ./$(BUILD)/bench/page-benchmark
+
+sanitize: dependencies
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions/leaks.supp \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --parallel $(JOBS)
 
 configure: dependencies
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -153,8 +153,8 @@ private slots:
     // program before it writes past the buffer.
     void copiesIntoBuffersOfKnownSizeAreChecked()
     {
-        if (!OPTIMISED_BUILD)
-            QSKIP("the checked functions need an optimised build");
+        if (!FORTIFIED_BUILD)
+            QSKIP("the checked functions are built only into an optimised build without sanitizers");
         const QByteArray symbols = run(QStringLiteral("readelf"), {"--syms", "--wide", FORTIFIED_COPY_PROBE});
         QVERIFY(symbols.contains(" __memcpy_chk@"));
 
