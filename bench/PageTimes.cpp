@@ -191,6 +191,8 @@ void printPageTimes()
                     floor.painted.percentile95, floor.grabbed.median, floor.grabbed.percentile95,
                     page.grabbed.median / floor.grabbed.median, page.unload.median, page.unload.percentile95,
                     floor.unload.median);
+        // Each row whole before the toolkit's messages on the error stream.
+        std::fflush(stdout);
         if (page.painted.percentile95 > showTargetMs)
             ++missed;
         if (page.painted.percentile95 > worst) {
