@@ -66,6 +66,13 @@ private slots:
             cycle();
         const qint64 growth = residentBytes() - before;
         qInfo("resident memory grew by %lld KiB over 300 cycles", growth / 1024);
+#if defined(__SANITIZE_ADDRESS__)
+        // Under AddressSanitizer resident memory holds the sanitizer's own
+        // records of every allocation, which grow with the cycles: they have
+        // run for the sanitizer to check, but their memory says nothing of
+        // the program's.
+        QSKIP("resident memory is the sanitizer's under AddressSanitizer");
+#endif
         QVERIFY2(growth < 2 * 1024 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growth / 1024)));
     }
 };

@@ -1,15 +1,16 @@
 #!/bin/sh
 # Installs what building, running and testing the program need on Debian:
-# the compiler, CMake, Qt 6, the fonts the pages are drawn in, and the X
-# server, window manager and tools of the window-manager tests, and NASA's
-# map of the Earth that the content generator draws the globe from.
+# the compiler, CMake, Qt 6, the fonts the pages are drawn in, the X server,
+# window manager and tools of the window-manager tests, the system-call
+# tracer that shows the program reads none of its content from disk, and
+# NASA's map of the Earth that the content generator draws the globe from.
 set -eu
 
 packages="
   g++ cpp cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-aenigma
-  xvfb xauth openbox x11-utils xdotool wmctrl
+  xvfb xauth openbox x11-utils xdotool wmctrl strace
   binutils binutils-mingw-w64-x86-64
   xplanet-images
 "
