@@ -351,7 +351,7 @@ private slots:
         QTest::newRow("Verdana") << "Verdana" << 700 << "DejaVu Sans";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << 700 << "Comic Neue";
         QTest::newRow("Century Gothic") << "Century Gothic" << 600 << "URW Gothic";
-        QTest::newRow("Desdemona") << "Desdemona" << 700 << "Nostalgia BRK";
+        QTest::newRow("Desdemona") << "Desdemona" << 700 << "GFS Theokritos";
     }
 
     void fontsComeFromTheSystemThroughSubstitution()

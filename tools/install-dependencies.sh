@@ -9,7 +9,7 @@ set -eu
 packages="
   g++ cpp cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-aenigma
+  fontconfig fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-urw-base35 fonts-gfs-theokritos
   xvfb xauth openbox x11-utils xdotool wmctrl strace
   binutils binutils-mingw-w64-x86-64
   xplanet-images

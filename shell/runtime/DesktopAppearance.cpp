@@ -12,8 +12,10 @@ namespace {
 // The families the pages name, and the free faces on the system that stand in
 // for them, each chosen by the stored widths of the auto-sized labels drawn in
 // it. "MS Sans Serif": Liberation Sans reproduces the title labels to a pixel.
-// "Desdemona": a decorative title face of ordinary width; Nostalgia BRK in bold
-// draws the captions beside the topic pictures within 7 % of their widths.
+// "Desdemona": a decorative title face of ordinary width; GFS Theokritos in
+// bold draws the captions beside the topic pictures within 8 % of their
+// widths, and comes in a package of one face, so that the font database the
+// program loads at start stays small.
 struct FontSubstitute {
     const char* family;
     const char* substitute;
@@ -25,7 +27,7 @@ constexpr FontSubstitute fontSubstitutes[] = {
     {"Verdana", "DejaVu Sans"},
     {"Comic Sans MS", "Comic Neue"},
     {"Century Gothic", "URW Gothic"},
-    {"Desdemona", "Nostalgia BRK"},
+    {"Desdemona", "GFS Theokritos"},
 };
 
 QPalette standardScheme()
