@@ -2,8 +2,8 @@
 
 namespace orvanta::bench {
 
-// Prints every page's Show and Unload beside its floor, with the target for
-// Show met or missed, on the platform the application runs on.
+// Prints every page's Show and Unload beside its two floors, with the target
+// for Show met or missed, on the platform the application runs on.
 void printPageTimes();
 
 // Prints the time of one step of Back's pause and the lengths of both pauses.

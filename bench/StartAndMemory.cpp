@@ -1,18 +1,12 @@
 #include "StartAndMemory.h"
 
 #include "Spread.h"
-#include "VersionRecord.h"
 #include "pages/ShellPages.h"
-#include "runtime/DesktopAppearance.h"
-#include "runtime/PageWindow.h"
-#include "runtime/Pages.h"
-#include "support/PageTree.h"
+#include "runtime/Fonts.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFontInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,85 +21,111 @@ namespace orvanta::bench {
 namespace {
 
 constexpr int runs = 20;
-constexpr double startTarget = 1.25;
+constexpr double startTarget = 1.15;
 constexpr double residentTarget = 1.3;
 constexpr double allPagesTargetMiB = 40;
 
-const QString splashRole = QStringLiteral("splash");
-const QString allPagesRole = QStringLiteral("all-pages");
-const QString bareRole = QStringLiteral("bare");
-
-qint64 peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression peak(QStringLiteral(R"(^VmHWM:\s+(\d+) kB$)"), QRegularExpression::MultilineOption);
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
-}
-
-// Runs an action once, when the window it watches gets its first paint, after
-// that paint has run to its end.
-class OnFirstPaint : public QObject {
-public:
-    OnFirstPaint(QWidget& window, std::function<void()> action) : action_(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, action_, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
+// One child program with its arguments.
+struct Child {
+    QString program;
+    QStringList arguments;
 };
 
-void reportAndEnd()
+// The splash's name, the largest text of the splash: the one line the text
+// floor draws, in the installed face that the splash draws it in.
+const Label& splashName()
 {
-    std::printf("%lld\n", peakResidentKiB());
-    std::fflush(stdout);
-    QCoreApplication::exit(0);
+    const Label* largest = nullptr;
+    for (const Control& control : pages::main.controls)
+        if (const auto* frame = std::get_if<Frame>(&control))
+            for (const Control& inner : frame->controls)
+                if (const auto* label = std::get_if<Label>(&inner);
+                    label && label->font && (!largest || label->font->points > largest->font->points))
+                    largest = label;
+    if (!largest)
+        qFatal("the splash has no label with a font of its own");
+    return *largest;
 }
 
-// Every page but the splash, shown at once and left to paint.
-void showEveryOtherPage(Pages& pages)
+QStringList splashGeometry()
 {
-    for (const testing::ReachedPage& reached : testing::pagesReachedFrom(pages::main))
-        if (reached.page != &pages::main)
-            pages.show(*reached.page);
-    QTest::qWait(500);
+    const Place& place = pages::main.designRectangle;
+    return {QString::number(twipsToPixels(place.left)), QString::number(twipsToPixels(place.top)),
+            QString::number(twipsToPixels(place.width)), QString::number(twipsToPixels(place.height))};
 }
+
+QString installedFaceOf(const Font& font)
+{
+    QFont face = toQFont(font);
+    face.setFamily(QFontInfo(face).family());
+    return face.toString();
+}
+
+struct Children {
+    Child splash, allPages, emptyWindow, textWindow;
+};
+
+Children childrenIn(const QString& folder)
+{
+    const QString probe = folder + QStringLiteral("/start-probe");
+    const QString bare = folder + QStringLiteral("/bare-window");
+    const Label& name = splashName();
+    return {{probe, {QStringLiteral("splash")}},
+            {probe, {QStringLiteral("all-pages")}},
+            {bare, splashGeometry()},
+            {bare, splashGeometry() << installedFaceOf(*name.font) << QString::fromLatin1(name.caption)}};
+}
+
+struct Run {
+    double milliseconds;
+    double residentMiB;
+};
+
+std::optional<Run> runOnce(const Child& child, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(child.program, child.arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return Run{milliseconds, process.readAllStandardOutput().trimmed().toDouble() / 1024};
+}
+
+struct Runs {
+    std::vector<double> milliseconds, residentMiB;
+};
 
 struct ProcessFigures {
     Spread milliseconds;
     Spread residentMiB;
 };
 
-std::optional<ProcessFigures> runRepeatedly(const QString& benchmark, const QString& role,
-                                            const QProcessEnvironment& environment)
+// Every child once a round, in turn, so that all of them meet the same load
+// of the machine; one round first, unrecorded, brings their files into the
+// page cache.
+std::optional<std::vector<ProcessFigures>> runInTurn(const std::vector<Child>& children,
+                                                     const QProcessEnvironment& environment)
 {
-    std::vector<double> times;
-    std::vector<double> resident;
-    for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setStandardErrorFile(QProcess::nullDevice());
-        QElapsedTimer timer;
-        timer.start();
-        child.start(benchmark, {role});
-        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            return std::nullopt;
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        resident.push_back(child.readAllStandardOutput().trimmed().toDouble() / 1024);
+    std::vector<Runs> runsOf(children.size());
+    for (int round = -1; round < runs; ++round) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const std::optional<Run> run = runOnce(children[i], environment);
+            if (!run)
+                return std::nullopt;
+            if (round < 0)
+                continue;
+            runsOf[i].milliseconds.push_back(run->milliseconds);
+            runsOf[i].residentMiB.push_back(run->residentMiB);
+        }
     }
-    return ProcessFigures{spreadOf(times), spreadOf(resident)};
+    std::vector<ProcessFigures> figures;
+    for (const Runs& ofChild : runsOf)
+        figures.push_back({spreadOf(ofChild.milliseconds), spreadOf(ofChild.residentMiB)});
+    return figures;
 }
 
 const char* verdict(bool met)
@@ -113,27 +133,35 @@ const char* verdict(bool met)
     return met ? "met" : "missed";
 }
 
-void printPlatform(const QString& benchmark, const char* platform, const QProcessEnvironment& environment)
+void printPlatform(const Children& children, const char* platform, const QProcessEnvironment& environment)
 {
-    const auto splash = runRepeatedly(benchmark, splashRole, environment);
-    const auto bare = runRepeatedly(benchmark, bareRole, environment);
-    const auto allPages = runRepeatedly(benchmark, allPagesRole, environment);
-    if (!splash || !bare || !allPages) {
-        std::printf("%-28s the child processes did not run\n", platform);
+    const auto figures =
+        runInTurn({children.splash, children.emptyWindow, children.textWindow, children.allPages}, environment);
+    if (!figures) {
+        std::printf("%-20s the child processes did not run\n", platform);
         return;
     }
-    const double startRatio = splash->milliseconds.median / bare->milliseconds.median;
-    const double residentRatio = splash->residentMiB.median / bare->residentMiB.median;
-    const double allPagesAbove = allPages->residentMiB.median - splash->residentMiB.median;
-    std::printf("%-28s start to painted: splash %6.1f ms (p95 %6.1f), bare %6.1f ms (p95 %6.1f): %.2f times, "
-                "target %.2f %s\n",
-                platform, splash->milliseconds.median, splash->milliseconds.percentile95, bare->milliseconds.median,
-                bare->milliseconds.percentile95, startRatio, startTarget, verdict(startRatio <= startTarget));
-    std::printf("%-28s peak resident: splash %5.1f MiB, bare %5.1f MiB: %.2f times, target %.2f %s; every page open "
-                "%5.1f MiB, %.1f MiB above the splash, target %.0f %s\n",
-                "", splash->residentMiB.median, bare->residentMiB.median, residentRatio, residentTarget,
-                verdict(residentRatio <= residentTarget), allPages->residentMiB.median, allPagesAbove,
-                allPagesTargetMiB, verdict(allPagesAbove <= allPagesTargetMiB));
+    const ProcessFigures& splash = (*figures)[0];
+    const ProcessFigures& empty = (*figures)[1];
+    const ProcessFigures& text = (*figures)[2];
+    const ProcessFigures& allPages = (*figures)[3];
+    const double startToText = splash.milliseconds.median / text.milliseconds.median;
+    const double residentToEmpty = splash.residentMiB.median / empty.residentMiB.median;
+    const double allPagesAbove = allPages.residentMiB.median - splash.residentMiB.median;
+    std::printf("%-20s start to painted: splash %5.1f ms (p95 %5.1f); empty window %5.1f ms (p95 %5.1f): %.2f "
+                "times; window with text %5.1f ms (p95 %5.1f): %.2f times, target %.2f %s\n",
+                platform, splash.milliseconds.median, splash.milliseconds.percentile95, empty.milliseconds.median,
+                empty.milliseconds.percentile95, splash.milliseconds.median / empty.milliseconds.median,
+                text.milliseconds.median, text.milliseconds.percentile95, startToText, startTarget,
+                verdict(startToText <= startTarget));
+    std::printf("%-20s peak resident: splash %5.1f MiB; empty window %5.1f MiB: %.2f times, target %.2f %s; "
+                "window with text %5.1f MiB: %.2f times\n",
+                "", splash.residentMiB.median, empty.residentMiB.median, residentToEmpty, residentTarget,
+                verdict(residentToEmpty <= residentTarget), text.residentMiB.median,
+                splash.residentMiB.median / text.residentMiB.median);
+    std::printf("%-20s every page open: %5.1f MiB, %.1f MiB above the splash, target %.0f %s\n", "",
+                allPages.residentMiB.median, allPagesAbove, allPagesTargetMiB,
+                verdict(allPagesAbove <= allPagesTargetMiB));
 }
 
 bool waitFor(const std::function<bool()>& condition)
@@ -159,11 +187,12 @@ void stop(QProcess& process)
 
 // The same runs on an X server of the benchmark's own, with openbox managing
 // the windows as a desktop's window manager would.
-void printOnXvfb(const QString& benchmark)
+void printOnXvfb(const Children& children)
 {
+    const char* platform = "xcb (Xvfb, openbox)";
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
-        std::printf("%-28s not measured: Xvfb or openbox is not installed\n", "xcb (Xvfb, openbox)");
+        std::printf("%-20s not measured: Xvfb or openbox is not installed\n", platform);
         return;
     }
     QProcess server;
@@ -171,7 +200,7 @@ void printOnXvfb(const QString& benchmark)
     server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp"});
     if (!waitFor([&server] { return server.canReadLine() || server.state() == QProcess::NotRunning; }) ||
         !server.canReadLine()) {
-        std::printf("%-28s not measured: Xvfb did not start\n", "xcb (Xvfb, openbox)");
+        std::printf("%-20s not measured: Xvfb did not start\n", platform);
         stop(server);
         return;
     }
@@ -196,54 +225,26 @@ void printOnXvfb(const QString& benchmark)
         return property.readAllStandardOutput().contains("window id");
     });
     if (managed)
-        printPlatform(benchmark, "xcb (Xvfb, openbox)", environment);
+        printPlatform(children, platform, environment);
     else
-        std::printf("%-28s not measured: openbox did not start\n", "xcb (Xvfb, openbox)");
+        std::printf("%-20s not measured: openbox did not start\n", platform);
     stop(windowManager);
     stop(server);
 }
 
 } // namespace
 
-bool isRole(const QString& argument)
+void printStartAndMemory(const QString& programFolder)
 {
-    return argument == splashRole || argument == allPagesRole || argument == bareRole;
-}
-
-int runRole(const QString& role, int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    if (role == bareRole) {
-        const Place& place = pages::main.designRectangle;
-        QWidget window;
-        window.setGeometry(twipsToPixels(place.left), twipsToPixels(place.top), twipsToPixels(place.width),
-                           twipsToPixels(place.height));
-        OnFirstPaint end(window, reportAndEnd);
-        window.show();
-        return application.exec();
-    }
-    // As the program starts.
-    applyVersionRecord(application);
-    applyDesktopAppearance(application);
-    application.setQuitOnLastWindowClosed(false);
-    Pages pages;
-    pages.show(pages::main);
-    OnFirstPaint end(*pages.window(pages::main), [&pages, &role] {
-        if (role == allPagesRole)
-            showEveryOtherPage(pages);
-        reportAndEnd();
-    });
-    return application.exec();
-}
-
-void printStartAndMemory(const QString& benchmark)
-{
-    std::printf("\nFrom process start to the first paint and end, whole processes, %d runs each, medians: the\n"
-                "program's start-up showing the splash beside a bare Qt program showing one empty window of the\n"
-                "splash's size; peak resident memory of both, and of the program with every page open at once.\n\n",
-                runs);
-    printPlatform(benchmark, "offscreen", QProcessEnvironment::systemEnvironment());
-    printOnXvfb(benchmark);
+    const Children children = childrenIn(programFolder);
+    std::printf("\nFrom process start to the first paint and end, whole processes, %d runs each in turn, medians:\n"
+                "the program's start-up showing the splash beside two bare Qt programs that link Qt Widgets\n"
+                "alone, one showing an empty window of the splash's size, the other drawing the splash's name\n"
+                "in it in the installed face the splash draws it in (%s); peak resident memory of each, and\n"
+                "of the program with every page open at once.\n\n",
+                runs, qPrintable(QFontInfo(toQFont(*splashName().font)).family()));
+    printPlatform(children, "offscreen", QProcessEnvironment::systemEnvironment());
+    printOnXvfb(children);
 }
 
 } // namespace orvanta::bench

@@ -1,7 +1,7 @@
-// The benchmark: every page's Show and Unload beside the toolkit's floor, one
-// step of Back's pause, and the program's start and memory beside a bare Qt
-// program's. Run on the offscreen platform (`make bench`); it prints its
-// tables and the targets met or missed.
+// The benchmark: every page's Show and Unload beside two floors of what Qt
+// alone needs, one step of Back's pause, and the program's start and memory
+// beside two bare Qt programs'. Run on the offscreen platform (`make bench`);
+// it prints its tables and the targets met or missed.
 
 #include "PageTimes.h"
 #include "StartAndMemory.h"
@@ -14,15 +14,12 @@
 int main(int argc, char* argv[])
 {
     using namespace orvanta::bench;
-    if (argc > 1 && isRole(QString::fromLocal8Bit(argv[1])))
-        return runRole(QString::fromLocal8Bit(argv[1]), argc, argv);
-
     // The C library's allocator would move its threshold for mapping fresh
     // memory as the run goes, so that a window's 3 MB buffer comes from the
     // heap in one round and from newly mapped pages in the next, a
     // difference of milliseconds of page faults that depends on the rounds
-    // before. Held fixed, page and floor are measured in the same steady
-    // state: freed memory is kept and used again. The child processes that
+    // before. Held fixed, page and floors are measured in the same steady
+    // state: freed memory is kept and used again. The child programs that
     // measure start and memory run with the allocator as it comes.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
@@ -30,6 +27,6 @@ int main(int argc, char* argv[])
     orvanta::testing::prepareApplication();
     printPageTimes();
     printBackStep();
-    printStartAndMemory(QCoreApplication::applicationFilePath());
+    printStartAndMemory(QCoreApplication::applicationDirPath());
     return 0;
 }
