@@ -46,6 +46,7 @@ Round roundOfPage(const PageDefinition& page, QSize& size)
     PageWindow& window = openWindow(pages, page);
     QCoreApplication::processEvents();
     round.painted = millisecondsSince(timer);
+    window.grab();
     round.grabbed = millisecondsSince(timer);
     size = window.size();
     timer.restart();
@@ -177,7 +178,7 @@ void printRow(const char* name, const Measured& measured, const Verdict& verdict
 
 } // namespace
 
-void printPageTimes()
+void printPageTimes(const QStringList& only)
 {
     std::printf(
         "Every page on the %s platform, %d rounds each after %d to warm up, times in ms: median and 95th\n"
@@ -195,6 +196,8 @@ void printPageTimes()
                 "text floor", "target", "Unload", "floors");
     Tally withArticle, withoutArticle;
     for (const ReachedPage& reached : pagesReachedFrom(pages::main)) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(reached.page->name)))
+            continue;
         const Measured measured = measure(*reached.page);
         const Verdict verdict = verdictOf(measured);
         printRow(reached.page->name, measured, verdict);

@@ -1,7 +1,9 @@
 // The benchmark: every page's Show and Unload beside two floors of what Qt
 // alone needs, one step of Back's pause, and the program's start and memory
 // beside two bare Qt programs'. Run on the offscreen platform (`make bench`);
-// it prints its tables and the targets met or missed.
+// it prints its tables and the targets met or missed. Given page names
+// (`page-benchmark intro start`), it measures those pages' Show and Unload
+// alone, as a profiler wants them.
 
 #include "PageTimes.h"
 #include "StartAndMemory.h"
@@ -25,7 +27,10 @@ int main(int argc, char* argv[])
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     QApplication application(argc, argv);
     orvanta::testing::prepareApplication();
-    printPageTimes();
+    const QStringList pageNames = QCoreApplication::arguments().mid(1);
+    printPageTimes(pageNames);
+    if (!pageNames.isEmpty())
+        return 0;
     printBackStep();
     printStartAndMemory(QCoreApplication::applicationDirPath());
     return 0;
