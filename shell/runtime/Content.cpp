@@ -3,7 +3,6 @@
 #include "ContentIconEngine.h"
 
 #include <QFile>
-#include <QImageReader>
 
 namespace orvanta {
 
@@ -23,11 +22,7 @@ QImage loadPicture(ContentItem item)
 
 QIcon loadIcon(ContentItem item)
 {
-    QImageReader reader(resourcePath(item));
-    QList<QPixmap> images;
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-        images << QPixmap::fromImage(reader.read());
-    return QIcon(new ContentIconEngine(std::move(images)));
+    return QIcon(new ContentIconEngine(resourcePath(item)));
 }
 
 // Articles are Latin-1 with CR LF line ends. The text box breaks a paragraph

@@ -1,22 +1,35 @@
 #include "ContentIconEngine.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace orvanta {
 
-ContentIconEngine::ContentIconEngine(QList<QPixmap> images) : images_(std::move(images))
+ContentIconEngine::ContentIconEngine(const QString& file) : file_(file)
 {
-    std::ranges::sort(images_, {}, [](const QPixmap& image) { return image.width(); });
+    QImageReader reader(file);
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        images_.append({i, reader.size(), QPixmap()});
+    std::ranges::sort(images_, {}, [](const Image& image) { return image.size.width(); });
 }
 
-QPixmap ContentIconEngine::bestFor(const QSize& size) const
+QPixmap ContentIconEngine::bestFor(const QSize& size)
 {
-    for (const QPixmap& image : images_)
-        if (image.width() >= size.width() && image.height() >= size.height())
-            return image;
-    return images_.isEmpty() ? QPixmap() : images_.back();
+    if (images_.isEmpty())
+        return {};
+    const auto fits = [&size](const Image& image) {
+        return image.size.width() >= size.width() && image.size.height() >= size.height();
+    };
+    const auto found = std::ranges::find_if(images_, fits);
+    Image& image = found == images_.end() ? images_.back() : *found;
+    if (image.decoded.isNull()) {
+        QImageReader reader(file_);
+        if (reader.jumpToImage(image.index))
+            image.decoded = QPixmap::fromImage(reader.read());
+    }
+    return image.decoded;
 }
 
 void ContentIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State)
@@ -40,8 +53,8 @@ QSize ContentIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::
 QList<QSize> ContentIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> sizes;
-    for (const QPixmap& image : images_)
-        sizes << image.size();
+    for (const Image& image : images_)
+        sizes << image.size;
     return sizes;
 }
 
@@ -52,7 +65,7 @@ bool ContentIconEngine::isNull()
 
 QIconEngine* ContentIconEngine::clone() const
 {
-    return new ContentIconEngine(images_);
+    return new ContentIconEngine(*this);
 }
 
 } // namespace orvanta
