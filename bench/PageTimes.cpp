@@ -11,6 +11,7 @@
 #include "PageTimes.h"
 
 #include "Floors.h"
+#include "PageRound.h"
 #include "Spread.h"
 #include "pages/ShellPages.h"
 #include "runtime/BackPause.h"
@@ -35,26 +36,6 @@ constexpr double textFloorTarget = 1.25;
 // this long from Show to painted at the 95th percentile: an eighth of a
 // frame at 60 Hz.
 constexpr double showTargetMs = 2.0;
-
-Round roundOfPage(const PageDefinition& page, QSize& size)
-{
-    Pages pages;
-    Round round{};
-    QElapsedTimer timer;
-    timer.start();
-    pages.show(page);
-    PageWindow& window = openWindow(pages, page);
-    QCoreApplication::processEvents();
-    round.painted = millisecondsSince(timer);
-    window.grab();
-    round.grabbed = millisecondsSince(timer);
-    size = window.size();
-    timer.restart();
-    pages.unload(page);
-    settle();
-    round.unload = millisecondsSince(timer);
-    return round;
-}
 
 struct Spreads {
     std::vector<double> painted, grabbed, unload;
