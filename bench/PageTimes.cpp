@@ -135,7 +135,7 @@ struct Tally {
 
     QString outcome() const
     {
-        return missed == 0 ? QStringLiteral("met on all %1 pages").arg(pages)
+        return missed == 0 ? QStringLiteral("met on %1 of %1 pages").arg(pages)
                            : QStringLiteral("missed on %1 of %2 pages").arg(missed).arg(pages);
     }
 };
@@ -184,12 +184,16 @@ void printPageTimes(const QStringList& only)
         printRow(reached.page->name, measured, verdict);
         (measured.hasArticle ? withArticle : withoutArticle).add(reached.page->name, verdict);
     }
-    std::printf("\nPages with an article, Show to painted within %.2f times the text floor at the median and the "
-                "95th percentile:\n%s (highest: %s, %.2f times).\n",
-                textFloorTarget, qPrintable(withArticle.outcome()), withArticle.worstPage, withArticle.worst);
-    std::printf("Pages without an article, Show to painted within %.1f ms at the 95th percentile: %s (slowest: %s, "
-                "%.3f ms).\n",
-                showTargetMs, qPrintable(withoutArticle.outcome()), withoutArticle.worstPage, withoutArticle.worst);
+    std::printf("\n");
+    if (withArticle.pages > 0)
+        std::printf("Pages with an article, Show to painted within %.2f times the text floor at the median and the "
+                    "95th percentile:\n%s (highest: %s, %.2f times).\n",
+                    textFloorTarget, qPrintable(withArticle.outcome()), withArticle.worstPage, withArticle.worst);
+    if (withoutArticle.pages > 0)
+        std::printf("Pages without an article, Show to painted within %.1f ms at the 95th percentile: %s (slowest: "
+                    "%s, %.3f ms).\n",
+                    showTargetMs, qPrintable(withoutArticle.outcome()), withoutArticle.worstPage,
+                    withoutArticle.worst);
 }
 
 void printBackStep()
