@@ -2,9 +2,10 @@
 # `make test` builds it and runs every test. Both install what is missing.
 # `make soak` runs a long randomized soak of user actions on the program
 # (ORVANTA_SOAK_SEED picks its seed); `make bench` measures every page's Show
-# and Unload and the length of Back's pause; `make sanitize` builds the program
-# and its tests with the address, leak and undefined-behaviour sanitizers and
-# runs every test on that build.
+# and Unload, the length of Back's pause, and the start-up and memory, each
+# beside what Qt alone needs for the same (bench/README.md); `make sanitize`
+# builds the program and its tests with the address, leak and
+# undefined-behaviour sanitizers and runs every test on that build.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
