@@ -54,13 +54,6 @@ QStringList splashGeometry()
             QString::number(twipsToPixels(place.width)), QString::number(twipsToPixels(place.height))};
 }
 
-QString installedFaceOf(const Font& font)
-{
-    QFont face = toQFont(font);
-    face.setFamily(QFontInfo(face).family());
-    return face.toString();
-}
-
 struct Children {
     Child splash, allPages, emptyWindow, textWindow;
 };
@@ -73,7 +66,7 @@ Children childrenIn(const QString& folder)
     return {{probe, {QStringLiteral("splash")}},
             {probe, {QStringLiteral("all-pages")}},
             {bare, splashGeometry()},
-            {bare, splashGeometry() << installedFaceOf(*name.font) << QString::fromLatin1(name.caption)}};
+            {bare, splashGeometry() << toQFont(*name.font).toString() << QString::fromLatin1(name.caption)}};
 }
 
 struct Run {
@@ -240,8 +233,8 @@ void printStartAndMemory(const QString& programFolder)
     std::printf("\nFrom process start to the first paint and end, whole processes, %d runs each in turn, medians:\n"
                 "the program's start-up showing the splash beside two bare Qt programs that link Qt Widgets\n"
                 "alone, one showing an empty window of the splash's size, the other drawing the splash's name\n"
-                "in it in the installed face the splash draws it in (%s); peak resident memory of each, and\n"
-                "of the program with every page open at once.\n\n",
+                "in it, in the installed face the splash draws it in: %s. Peak resident memory of each,\n"
+                "and of the program with every page open at once.\n\n",
                 runs, qPrintable(QFontInfo(toQFont(*splashName().font)).family()));
     printPlatform(children, "offscreen", QProcessEnvironment::systemEnvironment());
     printOnXvfb(children);
