@@ -4,6 +4,8 @@
 // what the program asked for from the windows' properties.
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -48,9 +50,12 @@ const SunTopic sunTopics[] = {
      {664, 544, 77, 19}},
 };
 
-// Every wait polls until this deadline: the program's windows, and the
-// window manager's answers to them, appear asynchronously.
+// Every wait polls until a deadline: the program's windows, and the window
+// manager's answers to them, appear asynchronously. The X server and the
+// window manager start once for the suite, and take far longer than an
+// answer on a loaded machine.
 constexpr int deadlineMs = 5000;
+constexpr int startUpDeadlineMs = 20000;
 
 // The Motif hints: flags, functions, decorations, ...
 enum MotifHint : quint32 { decorationsGiven = 2 };
@@ -61,9 +66,9 @@ enum MotifDecoration : quint32 { allBut = 1, title = 8, minimizeButton = 32, max
 enum SizeHintFlag : quint32 { minimumSizeGiven = 16, maximumSizeGiven = 32 };
 
 template <class Condition>
-bool poll(Condition condition)
+bool poll(Condition condition, int timeoutMs = deadlineMs)
 {
-    const QDeadlineTimer deadline(deadlineMs);
+    const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -294,6 +299,38 @@ private:
         return atoms(window, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_HIDDEN"_s);
     }
 
+    // The window that the window manager has put a window in, with its title
+    // bar and border.
+    quint32 frameWindow(quint32 window) const
+    {
+        static const QRegularExpression parent(u"Parent window id: (0x[0-9a-f]+)"_s);
+        return parent.match(run(u"xwininfo"_s, target(window) + QStringList{u"-children"_s})).captured(1).toUInt(nullptr, 16);
+    }
+
+    // Minimizes a window and waits until the window manager has taken its
+    // frame off the screen: while the frame is shown, it takes the clicks
+    // meant for the windows beneath.
+    bool minimize(quint32 window) const
+    {
+        const quint32 frame = frameWindow(window);
+        run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
+        return frame && poll([&] { return minimized(window) && !viewable(frame); });
+    }
+
+    // Shows a minimized page again from its menu and waits for it to come
+    // back active and as it should; says what went wrong where it did not.
+    template <class Condition>
+    QString showAgainFromItsMenu(quint32 menuWindow, const SunTopic& page, quint32 window,
+                                 Condition comesBackAsItShould, const QString& otherwise) const
+    {
+        const bool active = openFrom(menuWindow, page.button, page.caption) == window;
+        if (active && poll([&] { return !minimized(window) && comesBackAsItShould(); }))
+            return {};
+        if (minimized(window))
+            return u"not shown again"_s;
+        return active ? otherwise : u"shown again but not active"_s;
+    }
+
     // Clicks with the left button at a point of a window's inside.
     void click(quint32 window, QPoint point) const
     {
@@ -381,12 +418,15 @@ private slots:
         endWithTheTest(server);
         server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-dpi"_s, u"96"_s,
                                  u"-nolisten"_s, u"tcp"_s});
-        QVERIFY2(poll([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; }) &&
+        QVERIFY2(poll([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; },
+                      startUpDeadlineMs) &&
                      server.canReadLine(),
                  "Xvfb did not start");
         display = u':' + QString::fromLatin1(server.readLine()).trimmed();
 
-        // openbox with its standard key and mouse bindings, not the user's.
+        // openbox with the suite's own configuration, not the user's.
+        QVERIFY(QDir(configHome.path()).mkpath(u"openbox"_s));
+        QVERIFY(QFile::copy(QStringLiteral(OPENBOX_CONFIG), configHome.filePath(u"openbox/rc.xml"_s)));
         QProcessEnvironment environment = this->environment();
         environment.insert(u"XDG_CONFIG_HOME"_s, configHome.path());
         windowManager.setProcessEnvironment(environment);
@@ -394,8 +434,14 @@ private slots:
         windowManager.setStandardOutputFile(QProcess::nullDevice());
         windowManager.setStandardErrorFile(QProcess::nullDevice());
         windowManager.start(u"openbox"_s, {u"--sm-disable"_s});
-        QVERIFY2(poll([this] { return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1; }),
-                 "openbox did not start");
+        QVERIFY2(poll(
+                     [this] {
+                         return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1 ||
+                                windowManager.state() == QProcess::NotRunning;
+                     },
+                     startUpDeadlineMs),
+                 qPrintable(u"openbox did not start within %1 s"_s.arg(startUpDeadlineMs / 1000)));
+        QVERIFY2(windowManager.state() == QProcess::Running, "openbox ended at its start");
     }
 
     void cleanup()
@@ -581,18 +627,23 @@ private slots:
 
         QStringList faults;
         for (int round = 1; round <= 20; ++round) {
-            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
-            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
-            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
-                               poll([&] { return !minimized(window) && maximized(window); });
+            QVERIFY2(minimize(window), "the page was not minimized");
+            QStringList roundFaults;
+            const QString shown =
+                showAgainFromItsMenu(sunMenu, page, window, [&] { return maximized(window); }, u"not maximized"_s);
+            if (!shown.isEmpty())
+                roundFaults << shown;
             const QRect inside = clientRectangle(window);
             const auto limits = sizeLimits(window);
-            if (!shown || (limits && limits->first == limits->second) ||
-                !QRect(QPoint(), inside.size()).contains(page.backLabel))
-                faults << u"round %1: %2 x %3%4"_s.arg(round)
+            if (limits && limits->first == limits->second)
+                roundFaults << u"fixed in size"_s;
+            if (!QRect(QPoint(), inside.size()).contains(page.backLabel))
+                roundFaults << u"back label outside"_s;
+            if (!roundFaults.isEmpty())
+                faults << u"round %1: %2 x %3, %4"_s.arg(round)
                               .arg(inside.width())
                               .arg(inside.height())
-                              .arg(shown ? u""_s : u", not maximized"_s);
+                              .arg(roundFaults.join(u", "_s));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
@@ -617,20 +668,20 @@ private slots:
 
         QStringList faults;
         for (int round = 1; round <= 20; ++round) {
-            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
-            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
-            QRect inside;
-            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
-                               poll([&] {
-                                   inside = clientRectangle(window);
-                                   return !minimized(window) && inside == page.designRectangle;
-                               });
-            if (!shown || maximized(window))
-                faults << u"round %1: %2,%3 %4 x %5"_s.arg(round)
+            QVERIFY2(minimize(window), "the page was not minimized");
+            QString shown = showAgainFromItsMenu(
+                sunMenu, page, window, [&] { return clientRectangle(window) == page.designRectangle; },
+                u"not at its restored rectangle"_s);
+            if (shown.isEmpty() && maximized(window))
+                shown = u"maximized"_s;
+            const QRect inside = clientRectangle(window);
+            if (!shown.isEmpty())
+                faults << u"round %1: %2,%3 %4 x %5, %6"_s.arg(round)
                               .arg(inside.x())
                               .arg(inside.y())
                               .arg(inside.width())
-                              .arg(inside.height());
+                              .arg(inside.height())
+                              .arg(shown);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
