@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -35,6 +36,7 @@ const QRect menuDesignRectangle(85, 92, 616, 476);
 // and the back labels of those pages.
 const QPoint ourSunButton(212, 244);
 const QString sunMenuCaption = u"Our Sun"_s;
+const QString earthMenuCaption = u"Our Earth"_s;
 
 struct SunTopic {
     const char* name;
@@ -108,6 +110,9 @@ private:
     QString display;
     quint32 splash = 0;
     quint32 menu = 0;
+
+    // What openbox writes on its standard output and error.
+    QString windowManagerLog() const { return configHome.filePath(u"openbox.log"_s); }
 
     QProcessEnvironment environment() const
     {
@@ -357,7 +362,7 @@ private:
         return std::pair{QSize(int(hints[5]), int(hints[6])), QSize(int(hints[7]), int(hints[8]))};
     }
 
-    void startProgram(const QString& path = QStringLiteral(ORVANTA))
+    void startProgram(const QString& path = QStringLiteral(ORVANTA), const QStringList& arguments = {})
     {
         QProcessEnvironment environment = this->environment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -365,7 +370,7 @@ private:
         endWithTheTest(program);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(path, {});
+        program.start(path, arguments);
         QVERIFY2(program.waitForStarted(deadlineMs), qPrintable(program.errorString()));
         QVERIFY2(poll([this] { return (splash = soleActiveWindow()) != 0; }), "the first page did not open active");
     }
@@ -406,6 +411,22 @@ private:
         QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
     }
 
+    // From the splash down the Earth section by the keys to the sub-menu on
+    // volcanoes and mountains: "Our Earth" is the ninth button in the tab
+    // order of the main menu, "Volcanoes and Montains" the second there.
+    void openVolcanoesAndMountains(quint32& earth, quint32& subMenu)
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        tabAndEnter(8);
+        earth = waitForPage(earthMenuCaption);
+        QVERIFY2(earth, "Our Earth did not open");
+        tabAndEnter(1);
+        subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
+        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -424,16 +445,19 @@ private slots:
                  "Xvfb did not start");
         display = u':' + QString::fromLatin1(server.readLine()).trimmed();
 
-        // openbox with the suite's own configuration, not the user's.
+        // openbox with the suite's own configuration, not the user's. Its
+        // debugging output, with its messages, goes to a log of the suite's
+        // own: there it names the requests that it takes for an
+        // application's faults.
         QVERIFY(QDir(configHome.path()).mkpath(u"openbox"_s));
         QVERIFY(QFile::copy(QStringLiteral(OPENBOX_CONFIG), configHome.filePath(u"openbox/rc.xml"_s)));
         QProcessEnvironment environment = this->environment();
         environment.insert(u"XDG_CONFIG_HOME"_s, configHome.path());
         windowManager.setProcessEnvironment(environment);
         endWithTheTest(windowManager);
-        windowManager.setStandardOutputFile(QProcess::nullDevice());
-        windowManager.setStandardErrorFile(QProcess::nullDevice());
-        windowManager.start(u"openbox"_s, {u"--sm-disable"_s});
+        windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        windowManager.setStandardOutputFile(windowManagerLog());
+        windowManager.start(u"openbox"_s, {u"--sm-disable"_s, u"--debug"_s});
         QVERIFY2(poll(
                      [this] {
                          return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1 ||
@@ -691,15 +715,11 @@ private slots:
     // maximize button; the sub-menu beneath it has a minimize button.
     void theVolcanoPageHasNoMinimizeButton()
     {
-        launch();
+        quint32 earth = 0;
+        quint32 subMenu = 0;
+        openVolcanoesAndMountains(earth, subMenu);
         if (QTest::currentTestFailed())
             return;
-        tabAndEnter(8);
-        const quint32 earth = waitForPage(u"Our Earth"_s);
-        QVERIFY2(earth, "Our Earth did not open");
-        tabAndEnter(1);
-        const quint32 subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
-        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
         QVERIFY(decorations(subMenu) & title);
         QVERIFY(decorations(subMenu) & minimizeButton);
 
@@ -712,6 +732,82 @@ private slots:
         QVERIFY(shown & title);
         QVERIFY(!(shown & minimizeButton));
         QVERIFY(!(shown & maximizeButton));
+    }
+
+    // Two quick clicks at one spot: the first, on the back label of the page
+    // on mountains, closes it; the second lands on the back label of the
+    // sub-menu beneath, at the same place on both maximized pages, and closes
+    // that page too, although the toolkit takes the pair for a double click.
+    // The second press comes as a quick hand's does, 150 ms after the first,
+    // and never before the window manager has taken the first page away.
+    void aQuickSecondClickOnThePageBeneathIsAClickOfItsOwn()
+    {
+        quint32 earth = 0;
+        quint32 subMenu = 0;
+        openVolcanoesAndMountains(earth, subMenu);
+        if (QTest::currentTestFailed())
+            return;
+        // The word stands at 0, 336 inside the page, 226 by 67 pixels.
+        click(subMenu, QPoint(113, 369));
+        const quint32 mountain = waitForPage(u"Our Earth - Mountains"_s);
+        QVERIFY2(mountain, "the word Mountains did not open its page");
+        QCOMPARE(clientRectangle(mountain), clientRectangle(subMenu));
+
+        // Both back labels stand at 640, 544 inside their pages, 77 by 19 pixels.
+        const QPoint backLabel = clientRectangle(mountain).topLeft() + QPoint(678, 553);
+        run(u"xdotool"_s,
+            {u"mousemove"_s, QString::number(backLabel.x()), QString::number(backLabel.y()), u"click"_s, u"1"_s});
+        QElapsedTimer sinceFirstClick;
+        sinceFirstClick.start();
+        QVERIFY2(poll([&] { return !programWindows().contains(mountain); }), "the first click did not close Mountains");
+        QTest::qWait(std::max(0, 150 - int(sinceFirstClick.elapsed())));
+        run(u"xdotool"_s, {u"click"_s, u"1"_s});
+        QVERIFY2(poll([&] { return !programWindows().contains(subMenu) && activeWindowCalled(earthMenuCaption) == earth; }),
+                 "the second click did not close Volcanoes and Mountains");
+    }
+
+    // The program takes no command line: the toolkit's own options, given to
+    // the program, change nothing. It shows its splash on the display it was
+    // started on, with its own caption.
+    void theToolkitsOptionsOnTheCommandLineChangeNothing()
+    {
+        startProgram(QStringLiteral(ORVANTA), {u"-qwindowtitle"_s, u"X"_s, u"-platform"_s, u"offscreen"_s});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text(splash, u"WM_NAME"_s, u"8s"_s), caption);
+        QCOMPARE(text(splash, u"_NET_WM_NAME"_s, u"8u"_s), caption);
+    }
+
+    // A page shown again from its menu asks the window manager to activate
+    // it with the time of the click that asked for it: openbox logs the
+    // request, and names one without a time an application's fault.
+    void aPageShownAgainIsActivatedWithTheTimeOfTheClick()
+    {
+        const SunTopic& page = sunTopics[0];
+        quint32 sunMenu = 0;
+        quint32 window = 0;
+        openSunTopic(page, sunMenu, window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(minimize(window), "the page was not minimized");
+        QFile log(windowManagerLog());
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        log.seek(log.size());
+        const QString shown =
+            showAgainFromItsMenu(sunMenu, page, window, [&] { return maximized(window); }, u"not maximized"_s);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+        const QString request = u"net_active_window for 0x%1 "_s.arg(window, 0, 16);
+        bool requested = false;
+        QStringList withoutTime;
+        while (!log.atEnd()) {
+            const QString line = QString::fromUtf8(log.readLine()).trimmed();
+            requested = requested || line.contains(request);
+            if (line.contains(u"missing a timestamp"_s))
+                withoutTime << line;
+        }
+        QVERIFY2(requested, "openbox logged no request to activate the page");
+        QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(u"; "_s)));
     }
 
     void programEndsWithStatusZero_data()
