@@ -460,6 +460,46 @@ private slots:
         QVERIFY(!pages->window(pages::mountain));
     }
 
+    // Two quick clicks at one spot make a double click for the window
+    // system. When the first is Back on a page whose menu has its own back
+    // label at the same place, the second lands on the menu: there it is a
+    // click of its own, and the menu goes back too.
+    void aQuickSecondClickOnTheMenuBeneathIsAClickOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("mountain over its menu") << "vm" << "Label5" << "mountain";
+        QTest::newRow("lake over its menu") << "rl" << "Label5" << "lake";
+    }
+
+    void aQuickSecondClickOnTheMenuBeneathIsAClickOfItsOwn()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, opener);
+        QFETCH(QString, page);
+        PageWindow& topic = openFrom(pageNamed(menu), opener.toLatin1(), pageNamed(page));
+        PageWindow& subMenu = openWindow(*pages, pageNamed(menu));
+        // Both back labels stand at 640, 544 inside their pages.
+        const QPoint backLabel(650, 552);
+        const auto click = [&backLabel](PageWindow& window, int timestamp) {
+            const QPoint global = window.mapToGlobal(backLabel);
+            qt_handleMouseEvent(window.windowHandle(), backLabel, global, Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+            qt_handleMouseEvent(window.windowHandle(), backLabel, global, Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, timestamp + 60);
+        };
+        const int first = QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+        click(topic, first);
+        settle();
+        QVERIFY(!pages->window(pageNamed(page)));
+        click(subMenu, first + 150);
+        settle();
+        QTest::lastMouseTimestamp = first + 150 + QTest::mouseDoubleClickInterval;
+        QVERIFY2(!pages->window(pageNamed(menu)), "the second click was lost");
+        QCOMPARE(activePage(), &openWindow(*pages, pages::earth));
+    }
+
     void onlyTheVolcanoPageHasNoMinimizeButton()
     {
         PageWindow& volcano = openFrom(pages::vm, "Label3", pages::volcano);

@@ -214,6 +214,26 @@ private slots:
         QVERIFY2(openedAFont, "the splash's text was never laid out");
         QCOMPARE(QDir(emptyFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
+
+    // Started where there is no display to show its windows on, the program
+    // says so in one line and ends with status 1, rather than letting the
+    // toolkit abort.
+    void withoutADisplayTheProgramSaysSoAndEndsWithStatusOne()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(variable));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ORVANTA), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QList<QByteArray> lines = program.readAllStandardError().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("needs a graphical display"), lines[0].constData());
+        QCOMPARE(lines[1], QByteArray());
+    }
 };
 
 QTEST_GUILESS_MAIN(ProgramFileTest)

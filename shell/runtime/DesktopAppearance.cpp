@@ -1,5 +1,7 @@
 #include "DesktopAppearance.h"
 
+#include "Fonts.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -8,27 +10,6 @@
 namespace orvanta {
 
 namespace {
-
-// The families the pages name, and the free faces on the system that stand in
-// for them, each chosen by the stored widths of the auto-sized labels drawn in
-// it. "MS Sans Serif": Liberation Sans reproduces the title labels to a pixel.
-// "Desdemona": a decorative title face of ordinary width; GFS Theokritos in
-// bold draws the captions beside the topic pictures within 8 % of their
-// widths, and comes in a package of one face, so that the font database the
-// program loads at start stays small.
-struct FontSubstitute {
-    const char* family;
-    const char* substitute;
-};
-
-constexpr FontSubstitute fontSubstitutes[] = {
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Verdana", "DejaVu Sans"},
-    {"Comic Sans MS", "Comic Neue"},
-    {"Century Gothic", "URW Gothic"},
-    {"Desdemona", "GFS Theokritos"},
-};
 
 QPalette standardScheme()
 {
@@ -48,11 +29,9 @@ QPalette standardScheme()
 
 void applyDesktopAppearance(QApplication& application)
 {
-    for (const auto& entry : fontSubstitutes)
-        QFont::insertSubstitution(QString::fromLatin1(entry.family), QString::fromLatin1(entry.substitute));
     application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     application.setPalette(standardScheme());
-    QFont defaultFont(QStringLiteral("MS Sans Serif"));
+    QFont defaultFont(faceFor("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     application.setFont(defaultFont);
 }

@@ -66,6 +66,7 @@ PageWindow::PageWindow(const PageDefinition& definition, Pages& pages)
         setTabOrder(controls_.tabOrder[i - 1], controls_.tabOrder[i]);
 
     winId();
+    windowHandle()->installEventFilter(this);
     if (definition.borderStyle != WindowBorder::none)
         setTitleBarButtons(*windowHandle(), {.resizableBorder = definition.borderStyle == WindowBorder::sizable,
                                              .minimize = definition.minButton &&
@@ -95,9 +96,9 @@ void PageWindow::open()
 // is minimized and brought back depends on the order of the window
 // manager's events. Without a window manager to ask, the page asks for the
 // state it was minimized from itself.
-void PageWindow::bringToTop()
+void PageWindow::bringToTop(quint64 inputTime)
 {
-    if (requestActivation(*windowHandle()))
+    if (requestActivation(*windowHandle(), inputTime))
         return;
     if (isMinimized())
         setWindowState(maximized_ ? Qt::WindowMaximized : Qt::WindowNoState);
@@ -156,6 +157,24 @@ void PageWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (!discarded_)
         pages_.closedByWindowSystem(*this);
+}
+
+// Every click and key reaches the page's window before the control it is
+// for, so the window notes its time before any action runs.
+bool PageWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        inputTime_ = static_cast<QInputEvent*>(event)->timestamp();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageWindow::changeEvent(QEvent* event)

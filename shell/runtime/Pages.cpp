@@ -31,10 +31,10 @@ PageWindow* Pages::window(const PageDefinition& page) const
     return found == open_.end() ? nullptr : *found;
 }
 
-void Pages::show(const PageDefinition& page)
+void Pages::show(const PageDefinition& page, quint64 inputTime)
 {
     if (PageWindow* open = window(page)) {
-        open->bringToTop();
+        open->bringToTop(inputTime);
         return;
     }
     auto* created = new PageWindow(page, *this);
@@ -62,7 +62,7 @@ void Pages::run(PageWindow& page, const ClickAction& action, QWidget& clicked)
     const PageDefinition& own = page.definition();
     std::visit(Overloaded{
                    [](NoAction) {},
-                   [&](ShowPage step) { show(*step.page); },
+                   [&](ShowPage step) { show(*step.page, page.inputTime()); },
                    [&](UnloadThenShow step) {
                        unload(own);
                        show(*step.page);

@@ -24,7 +24,9 @@ public:
     Pages() = default;
     ~Pages() override;
 
-    void show(const PageDefinition& page);
+    // Shows a page; one that is open already is brought to the top for the
+    // user's input of the time given (0 where no input asked for it).
+    void show(const PageDefinition& page, quint64 inputTime = 0);
     void unload(const PageDefinition& page);
 
     // The open window of a page, or null.

@@ -62,7 +62,7 @@ void setTitleBarButtons(QWindow& window, TitleBarButtons buttons)
     xcb_flush(connection);
 }
 
-bool requestActivation(QWindow& window)
+bool requestActivation(QWindow& window, quint64 inputTime)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
@@ -73,7 +73,7 @@ bool requestActivation(QWindow& window)
     message.window = static_cast<xcb_window_t>(window.winId());
     message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
     message.data.data32[0] = fromApplication;
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[1] = static_cast<xcb_timestamp_t>(inputTime);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));

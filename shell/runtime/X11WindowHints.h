@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWindow;
 
 namespace orvanta {
@@ -19,9 +21,12 @@ void setTitleBarButtons(QWindow& window, TitleBarButtons buttons);
 
 // Asks the window manager to raise the window and make it active, as its
 // task-bar entry would; a minimized window comes back first, in the state it
-// was minimized from, maximized or not. Returns false where the platform is
-// not X11.
-bool requestActivation(QWindow& window);
+// was minimized from, maximized or not. The request carries the time of the
+// user's input that asked for it, in the X server's time, which window
+// managers use to tell a user's request from a program stealing the focus;
+// 0 where no input asked for it. Returns false where the platform is not
+// X11.
+bool requestActivation(QWindow& window, quint64 inputTime);
 
 // Keeps the window off the task bar. Must be called before the window is
 // first shown: Qt merges the state into the one it sets on mapping.

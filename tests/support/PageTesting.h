@@ -11,8 +11,8 @@
 
 namespace orvanta::testing {
 
-// Sets up the application as start-up does (desktop colours, style, font
-// substitutes); call once from a test's initTestCase().
+// Sets up the application as start-up does (desktop colours, style, default
+// font); call once from a test's initTestCase().
 void prepareApplication();
 
 // The open window of a page, failing the test where there is none.

@@ -61,6 +61,33 @@ double coverAt(double latitude)
            - 0.1 * bump(24, 7) - 0.1 * bump(-25, 7);
 }
 
+// The map paints Lake Victoria in the bright turquoise that it gives shallow
+// coastal seas, where photographs from space show the lake as dark as
+// Tanganyika and Malawi beside it. Within these bounds each pixel is drawn
+// towards the dark water of those two lakes as far as it is turquoise.
+constexpr Place lakeVictoriaSouthWest{-3.2, 31.4};
+constexpr Place lakeVictoriaNorthEast{0.7, 35.0};
+
+bool inLakeVictoria(Place place)
+{
+    return place.latitude >= lakeVictoriaSouthWest.latitude && place.latitude <= lakeVictoriaNorthEast.latitude
+           && place.longitude >= lakeVictoriaSouthWest.longitude && place.longitude <= lakeVictoriaNorthEast.longitude;
+}
+
+// How turquoise a pixel of the map is, 0 to 1: the water of the lake and its
+// shallows is green and blue well above red; its green and brown shores are
+// not.
+double turquoise(QRgb pixel)
+{
+    return drawing::smoothstep(15.0, 70.0, std::min(qGreen(pixel), qBlue(pixel)) - qRed(pixel));
+}
+
+// The mean colour of Lakes Tanganyika and Malawi on the map.
+drawing::Light darkLakeWater()
+{
+    return drawing::fromRgb(4, 11, 68);
+}
+
 } // namespace
 
 SurfaceMap::SurfaceMap()
@@ -75,11 +102,16 @@ SurfaceMap::SurfaceMap()
     w = image.width();
     h = image.height();
     texels.reserve(std::size_t(w) * std::size_t(h));
+    const drawing::Light lakeWater = darkLakeWater();
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            texels.push_back({levels[std::size_t(qRed(line[x]))], levels[std::size_t(qGreen(line[x]))],
-                              levels[std::size_t(qBlue(line[x]))]});
+        const double latitude = 90.0 - (y + 0.5) / h * 180.0;
+        for (int x = 0; x < w; ++x) {
+            const drawing::Light texel{levels[std::size_t(qRed(line[x]))], levels[std::size_t(qGreen(line[x]))],
+                                       levels[std::size_t(qBlue(line[x]))]};
+            const Place place{latitude, (x + 0.5) / w * 360.0 - 180.0};
+            texels.push_back(inLakeVictoria(place) ? drawing::mix(texel, lakeWater, turquoise(line[x])) : texel);
+        }
     }
 }
 

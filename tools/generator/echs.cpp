@@ -11,7 +11,8 @@
 //
 // The sizes are those of the reference ellipsoid WGS 84 (equatorial radius
 // 6,378.137 km, polar radius 6,356.752 km); miles are statute miles of
-// 1.609344 km, pounds of 0.45359237 kg.
+// 1.609344 km, pounds of 0.45359237 kg. Each difference is that of the two
+// rounded figures above it, so that a reader who subtracts them finds it.
 
 namespace {
 
@@ -28,11 +29,11 @@ std::vector<FigureGroup> leftColumn()
         {QStringLiteral("CIRCUMFERENCE"),
          {{QStringLiteral("Equatorial"), QStringLiteral("40,075 km"), QStringLiteral("24,901 mi")},
           {QStringLiteral("Polar"), QStringLiteral("40,008 km"), QStringLiteral("24,860 mi")},
-          {QStringLiteral("Difference"), QStringLiteral("67 km"), QStringLiteral("42 mi"), differenceBlue}}},
+          {QStringLiteral("Difference"), QStringLiteral("67 km"), QStringLiteral("41 mi"), differenceBlue}}},
         {QStringLiteral("DIAMETER"),
          {{QStringLiteral("Equatorial"), QStringLiteral("12,756 km"), QStringLiteral("7,926 mi")},
           {QStringLiteral("Polar"), QStringLiteral("12,714 km"), QStringLiteral("7,900 mi")},
-          {QStringLiteral("Difference"), QStringLiteral("43 km"), QStringLiteral("27 mi"), differenceBlue}}},
+          {QStringLiteral("Difference"), QStringLiteral("42 km"), QStringLiteral("26 mi"), differenceBlue}}},
         {QStringLiteral("SURFACE AREA"),
          {{QStringLiteral("Total"), QStringLiteral("510.1 million km^2"),
            QStringLiteral("196.9 million mi^2")}}},

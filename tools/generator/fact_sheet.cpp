@@ -105,7 +105,7 @@ void paintValue(QPainter& painter, int left, int baseline, const QString& value)
 
 int figureHeight(const Figure& figure)
 {
-    const int lines = figure.imperial.isEmpty() ? 1 : 2;
+    const int lines = figure.imperial.isEmpty() && figure.note.isEmpty() ? 1 : 2;
     return lines * lineHeight + 2 * boxPadding + shadeWidth;
 }
 
@@ -139,6 +139,10 @@ void paintFigure(QPainter& painter, const QRect& area, const Figure& figure)
         const QString imperial = QStringLiteral("(%1)").arg(figure.imperial);
         painter.setPen(figure.ink.isValid() ? figure.ink : imperialInk);
         paintValue(painter, right - valueWidth(imperial), firstBaseline + lineHeight, imperial);
+    }
+    if (!figure.note.isEmpty()) {
+        painter.setPen(imperialInk);
+        painter.drawText(QPoint(left, firstBaseline + lineHeight), figure.note);
     }
 }
 

@@ -19,12 +19,14 @@
 // parentheses under the value. A figure without one takes a single line, and
 // one without a label shows its value at the left.
 // A figure with an `ink` of its own shows its values in that colour, to set
-// it apart from the others.
+// it apart from the others. A `note` qualifies the figure in a few words at
+// the left of its second line, under the label.
 struct Figure {
     QString label;
     QString value;
     QString imperial;
     QColor ink = {};
+    QString note = {};
 };
 
 struct FigureGroup {

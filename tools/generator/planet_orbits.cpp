@@ -17,7 +17,7 @@ using drawing::Vec3;
 namespace {
 
 // The Sun's place, from the panel's lower left corner.
-constexpr double sunFromLeft = 34.0;
+constexpr double sunFromLeft = 46.0;
 constexpr double sunFromBottom = 38.0;
 constexpr double sunRadius = 26.0;
 
@@ -27,8 +27,14 @@ constexpr double orbitFlattening = 0.82;
 
 // The Moon stands beside the Earth, on a small orbit of its own.
 constexpr double moonDistance = 9.0;
-constexpr double moonPosition = 20.0;
+constexpr double moonPosition = 40.0;
 constexpr double moonRadius = 2.0;
+
+// The planets stand in a line that climbs from the Sun's right to the upper
+// left of the panel, each where the line crosses its orbit. The line runs
+// between these two points, given from the Sun's centre.
+constexpr QPointF lineStart(40.0, 2.0);
+constexpr QPointF lineEnd(-34.0, -296.0);
 
 const QColor nameColour(140, 195, 255);
 const QColor frameColour(220, 30, 30);
@@ -106,22 +112,23 @@ Light plutoAlbedo(Vec3 normal)
 struct Planet {
     const char* name;
     double orbitRadius; // half the width of the drawn orbit, in pixels
-    double position;    // where on its orbit it stands, degrees counter-clockwise from the right
     double radius;
     Albedo albedo;
-    QPointF nameOffset; // from the planet's centre to the centre of its name
+    QPointF nameOffset; // from the planet's centre to the start of its name, level with its middle
 };
 
+// Each name stands to the right of its planet, clear of Saturn's rings; the
+// Earth's stands a little lower, under the name of the Moon beside it.
 constexpr Planet planets[] = {
-    {"MERCURY", 44.0, 14.0, 3.0, mercuryAlbedo, {2.0, 10.0}},
-    {"VENUS", 62.0, 48.0, 3.5, venusAlbedo, {0.0, -9.0}},
-    {"EARTH", 88.0, 28.0, 4.0, earthAlbedo, {-1.0, 12.0}},
-    {"MARS", 112.0, 52.0, 3.0, marsAlbedo, {17.0, 0.0}},
-    {"JUPITER", 142.0, 16.0, 10.0, jupiterAlbedo, {0.0, 17.0}},
-    {"SATURN", 176.0, 44.0, 8.0, saturnAlbedo, {0.0, 16.0}},
-    {"URANUS", 214.0, 60.0, 5.5, uranusAlbedo, {27.0, 0.0}},
-    {"NEPTUNE", 254.0, 42.0, 5.5, neptuneAlbedo, {0.0, 12.0}},
-    {"PLUTO", 340.0, 76.0, 2.2, plutoAlbedo, {19.0, 0.0}},
+    {"MERCURY", 44.0, 3.0, mercuryAlbedo, {8.0, 0.0}},
+    {"VENUS", 62.0, 3.5, venusAlbedo, {8.5, 0.0}},
+    {"EARTH", 88.0, 4.0, earthAlbedo, {8.0, 7.0}},
+    {"MARS", 112.0, 3.0, marsAlbedo, {8.0, 0.0}},
+    {"JUPITER", 142.0, 10.0, jupiterAlbedo, {15.0, 0.0}},
+    {"SATURN", 176.0, 8.0, saturnAlbedo, {21.0, 0.0}},
+    {"URANUS", 214.0, 5.5, uranusAlbedo, {10.5, 0.0}},
+    {"NEPTUNE", 254.0, 5.5, neptuneAlbedo, {10.5, 0.0}},
+    {"PLUTO", 340.0, 2.2, plutoAlbedo, {7.0, 0.0}},
 };
 
 constexpr int earthIndex = 2;
@@ -138,10 +145,24 @@ QPointF onOrbit(QPointF centre, double orbitRadius, double degrees)
     return centre + QPointF(orbitRadius * std::cos(angle), -orbitRadius * orbitFlattening * std::sin(angle));
 }
 
+// Where the line of the planets crosses a planet's orbit. Heights divided by
+// the flattening turn the orbit into a circle, about which the crossing
+// follows from a quadratic; the line starts inside the innermost orbit, so
+// it crosses each orbit once on its way up.
+QPointF planetCentre(QSize size, const Planet& planet)
+{
+    const QPointF start(lineStart.x(), lineStart.y() / orbitFlattening);
+    const QPointF along(lineEnd.x() - lineStart.x(), (lineEnd.y() - lineStart.y()) / orbitFlattening);
+    const double a = QPointF::dotProduct(along, along);
+    const double b = 2.0 * QPointF::dotProduct(start, along);
+    const double c = QPointF::dotProduct(start, start) - planet.orbitRadius * planet.orbitRadius;
+    const double t = (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
+    return sunCentre(size) + lineStart + (lineEnd - lineStart) * t;
+}
+
 QPointF moonCentre(QSize size)
 {
-    const Planet& earth = planets[earthIndex];
-    return onOrbit(onOrbit(sunCentre(size), earth.orbitRadius, earth.position), moonDistance, moonPosition);
+    return onOrbit(planetCentre(size, planets[earthIndex]), moonDistance, moonPosition);
 }
 
 void addStars(drawing::Canvas& canvas)
@@ -175,7 +196,7 @@ void drawOrbits(drawing::Canvas& canvas, QSize size)
     for (const Planet& planet : planets)
         painter.drawEllipse(sun, planet.orbitRadius, planet.orbitRadius * orbitFlattening);
     painter.end();
-    const Light grey = drawing::fromRgb(105, 105, 115);
+    const Light grey = drawing::fromRgb(150, 150, 160);
     canvas.cover(coverage, [grey](int, int) { return grey; });
 }
 
@@ -228,7 +249,7 @@ void drawBodies(drawing::Canvas& canvas, QSize size)
     const QPointF sun = sunCentre(size);
     for (int index = 0; index < static_cast<int>(std::size(planets)); ++index) {
         const Planet& planet = planets[index];
-        const QPointF centre = onOrbit(sun, planet.orbitRadius, planet.position);
+        const QPointF centre = planetCentre(size, planet);
         if (index == saturnIndex)
             drawRings(canvas, centre, planet.radius, false);
         drawLitBody(canvas, centre, planet.radius, planet.albedo, sun);
@@ -248,13 +269,14 @@ QFont nameFont()
     return font;
 }
 
-// A name centred at `centre`, in a red frame if it is the framed body's.
-void paintName(QPainter& painter, QPointF centre, const QString& name, bool framed)
+// A name that starts at `leftMiddle`, level with the middle of its letters,
+// in a red frame if it is the framed body's.
+void paintName(QPainter& painter, QPointF leftMiddle, const QString& name, bool framed)
 {
     const QFontMetrics metrics(painter.font());
     const QSize textSize(metrics.horizontalAdvance(name), metrics.ascent());
-    const QPoint baselineStart(static_cast<int>(std::lround(centre.x() - textSize.width() / 2.0)),
-                               static_cast<int>(std::lround(centre.y() + textSize.height() / 2.0)));
+    const QPoint baselineStart(static_cast<int>(std::lround(leftMiddle.x())),
+                               static_cast<int>(std::lround(leftMiddle.y() + textSize.height() / 2.0)));
     painter.setPen(nameColour);
     painter.drawText(baselineStart, name);
     if (framed) {
@@ -270,14 +292,15 @@ void paintNames(QImage& panel, FramedBody framed)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(nameFont());
     const QPointF sun = sunCentre(panel.size());
-    paintName(painter, sun - QPointF(0.0, sunRadius + 13.0), QStringLiteral("SUN"), framed == FramedBody::Sun);
+    const QString sunName = QStringLiteral("SUN");
+    const double sunNameWidth = QFontMetrics(painter.font()).horizontalAdvance(sunName);
+    paintName(painter, sun - QPointF(sunNameWidth / 2.0, sunRadius + 13.0), sunName, framed == FramedBody::Sun);
     for (int index = 0; index < static_cast<int>(std::size(planets)); ++index) {
         const Planet& planet = planets[index];
-        const QPointF centre = onOrbit(sun, planet.orbitRadius, planet.position);
-        paintName(painter, centre + planet.nameOffset, QString::fromLatin1(planet.name),
+        paintName(painter, planetCentre(panel.size(), planet) + planet.nameOffset, QString::fromLatin1(planet.name),
                   index == earthIndex && framed == FramedBody::Earth);
     }
-    paintName(painter, moonCentre(panel.size()) + QPointF(17.0, -3.0), QStringLiteral("MOON"),
+    paintName(painter, moonCentre(panel.size()) + QPointF(moonRadius + 6.0, 0.0), QStringLiteral("MOON"),
               framed == FramedBody::Moon);
 }
 

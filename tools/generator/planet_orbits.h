@@ -10,7 +10,8 @@
 enum class FramedBody { Sun, Earth, Moon };
 
 // A black panel of the given size sprinkled with stars: the Sun as a large
-// ball at the lower left, thin grey orbits about it, and on them the nine
-// planets from Mercury near the Sun to Pluto at the top, the Moon beside the
-// Earth, each named in light blue.
+// ball at the lower left, thin light grey orbits about it, and on them the
+// nine planets in a line that climbs from the Sun's right to the upper left,
+// from Mercury near the Sun to Pluto at the top, the Moon beside the Earth,
+// each named in light blue.
 QImage planetOrbitPanel(QSize size, FramedBody framed);

@@ -1,5 +1,7 @@
 #include "ArticleBox.h"
 
+#include "ArticleScrollBar.h"
+
 #include "runtime/Colours.h"
 #include "runtime/Content.h"
 #include "runtime/Fonts.h"
@@ -17,6 +19,7 @@ ArticleBox::ArticleBox(const TextBox& definition, QWidget* parent)
                 twipsToPixels(definition.place.width), twipsToPixels(definition.place.height));
     setFrameShape(definition.borderStyle == ControlBorder::fixedSingle ? QFrame::Box : QFrame::NoFrame);
     setLineWrapMode(definition.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBar(new ArticleScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(definition.scrollBars == ScrollBars::vertical ? Qt::ScrollBarAlwaysOn
                                                                              : Qt::ScrollBarAlwaysOff);

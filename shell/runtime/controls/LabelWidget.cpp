@@ -6,6 +6,8 @@
 #include "runtime/Fonts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -71,6 +73,8 @@ void LabelWidget::paintEvent(QPaintEvent*)
 void LabelWidget::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    if (pressed_)
+        lastPressTime_ = event->timestamp();
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -81,13 +85,22 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-// Qt delivers the second press of a double click as a double-click event
-// that would otherwise count as a new press. A label knows only Click, so
-// that press starts no second click: its release does nothing.
+// Qt makes the second of two quick presses at one spot a double-click event,
+// wherever the first press went. A label knows only Click: when it took the
+// first press itself, the second starts no new click and its release does
+// nothing. When the first went elsewhere (to a page that the first click
+// closed, uncovering this label), the second is a press of its own.
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    pressed_ = false;
-    event->accept();
+    const bool firstPressWasMine =
+        lastPressTime_ && event->timestamp() - *lastPressTime_ <
+                              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (firstPressWasMine) {
+        pressed_ = false;
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
 }
 
 } // namespace orvanta

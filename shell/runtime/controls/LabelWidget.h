@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace orvanta {
 
 // A Label: one line of text, transparent or on its own ground, with an
@@ -32,6 +34,9 @@ private:
     const Label& definition_;
     ControlBorder border_;
     bool pressed_ = false;
+    // When this label last took a press of the left button, as the window
+    // system counts time.
+    std::optional<quint64> lastPressTime_;
 };
 
 } // namespace orvanta
