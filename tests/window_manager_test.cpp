@@ -309,7 +309,8 @@ private:
     quint32 frameWindow(quint32 window) const
     {
         static const QRegularExpression parent(u"Parent window id: (0x[0-9a-f]+)"_s);
-        return parent.match(run(u"xwininfo"_s, target(window) + QStringList{u"-children"_s})).captured(1).toUInt(nullptr, 16);
+        const QString tree = run(u"xwininfo"_s, target(window) + QStringList{u"-children"_s});
+        return parent.match(tree).captured(1).toUInt(nullptr, 16);
     }
 
     // Minimizes a window and waits until the window manager has taken its
@@ -762,7 +763,9 @@ private slots:
         QVERIFY2(poll([&] { return !programWindows().contains(mountain); }), "the first click did not close Mountains");
         QTest::qWait(std::max(0, 150 - int(sinceFirstClick.elapsed())));
         run(u"xdotool"_s, {u"click"_s, u"1"_s});
-        QVERIFY2(poll([&] { return !programWindows().contains(subMenu) && activeWindowCalled(earthMenuCaption) == earth; }),
+        QVERIFY2(poll([&] {
+                     return !programWindows().contains(subMenu) && activeWindowCalled(earthMenuCaption) == earth;
+                 }),
                  "the second click did not close Volcanoes and Mountains");
     }
 
