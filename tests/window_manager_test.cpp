@@ -756,10 +756,12 @@ private slots:
 
         // Both back labels stand at 640, 544 inside their pages, 77 by 19 pixels.
         const QPoint backLabel = clientRectangle(mountain).topLeft() + QPoint(678, 553);
-        run(u"xdotool"_s,
-            {u"mousemove"_s, QString::number(backLabel.x()), QString::number(backLabel.y()), u"click"_s, u"1"_s});
+        // xdotool presses as soon as it runs and lingers 100 ms before it
+        // ends: the time between the presses counts from its start.
         QElapsedTimer sinceFirstClick;
         sinceFirstClick.start();
+        run(u"xdotool"_s,
+            {u"mousemove"_s, QString::number(backLabel.x()), QString::number(backLabel.y()), u"click"_s, u"1"_s});
         QVERIFY2(poll([&] { return !programWindows().contains(mountain); }), "the first click did not close Mountains");
         QTest::qWait(std::max(0, 150 - int(sinceFirstClick.elapsed())));
         run(u"xdotool"_s, {u"click"_s, u"1"_s});
