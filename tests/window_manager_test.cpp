@@ -4,6 +4,9 @@
 // what the program asked for from the windows' properties.
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -33,6 +36,7 @@ const QRect menuDesignRectangle(85, 92, 616, 476);
 // and the back labels of those pages.
 const QPoint ourSunButton(212, 244);
 const QString sunMenuCaption = u"Our Sun"_s;
+const QString earthMenuCaption = u"Our Earth"_s;
 
 struct SunTopic {
     const char* name;
@@ -48,9 +52,12 @@ const SunTopic sunTopics[] = {
      {664, 544, 77, 19}},
 };
 
-// Every wait polls until this deadline: the program's windows, and the
-// window manager's answers to them, appear asynchronously.
+// Every wait polls until a deadline: the program's windows, and the window
+// manager's answers to them, appear asynchronously. The X server and the
+// window manager start once for the suite, and take far longer than an
+// answer on a loaded machine.
 constexpr int deadlineMs = 5000;
+constexpr int startUpDeadlineMs = 20000;
 
 // The Motif hints: flags, functions, decorations, ...
 enum MotifHint : quint32 { decorationsGiven = 2 };
@@ -61,9 +68,9 @@ enum MotifDecoration : quint32 { allBut = 1, title = 8, minimizeButton = 32, max
 enum SizeHintFlag : quint32 { minimumSizeGiven = 16, maximumSizeGiven = 32 };
 
 template <class Condition>
-bool poll(Condition condition)
+bool poll(Condition condition, int timeoutMs = deadlineMs)
 {
-    const QDeadlineTimer deadline(deadlineMs);
+    const QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -103,6 +110,9 @@ private:
     QString display;
     quint32 splash = 0;
     quint32 menu = 0;
+
+    // What openbox writes on its standard output and error.
+    QString windowManagerLog() const { return configHome.filePath(u"openbox.log"_s); }
 
     QProcessEnvironment environment() const
     {
@@ -294,6 +304,39 @@ private:
         return atoms(window, u"_NET_WM_STATE"_s).contains(u"_NET_WM_STATE_HIDDEN"_s);
     }
 
+    // The window that the window manager has put a window in, with its title
+    // bar and border.
+    quint32 frameWindow(quint32 window) const
+    {
+        static const QRegularExpression parent(u"Parent window id: (0x[0-9a-f]+)"_s);
+        const QString tree = run(u"xwininfo"_s, target(window) + QStringList{u"-children"_s});
+        return parent.match(tree).captured(1).toUInt(nullptr, 16);
+    }
+
+    // Minimizes a window and waits until the window manager has taken its
+    // frame off the screen: while the frame is shown, it takes the clicks
+    // meant for the windows beneath.
+    bool minimize(quint32 window) const
+    {
+        const quint32 frame = frameWindow(window);
+        run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
+        return frame && poll([&] { return minimized(window) && !viewable(frame); });
+    }
+
+    // Shows a minimized page again from its menu and waits for it to come
+    // back active and as it should; says what went wrong where it did not.
+    template <class Condition>
+    QString showAgainFromItsMenu(quint32 menuWindow, const SunTopic& page, quint32 window,
+                                 Condition comesBackAsItShould, const QString& otherwise) const
+    {
+        const bool active = openFrom(menuWindow, page.button, page.caption) == window;
+        if (active && poll([&] { return !minimized(window) && comesBackAsItShould(); }))
+            return {};
+        if (minimized(window))
+            return u"not shown again"_s;
+        return active ? otherwise : u"shown again but not active"_s;
+    }
+
     // Clicks with the left button at a point of a window's inside.
     void click(quint32 window, QPoint point) const
     {
@@ -320,7 +363,7 @@ private:
         return std::pair{QSize(int(hints[5]), int(hints[6])), QSize(int(hints[7]), int(hints[8]))};
     }
 
-    void startProgram(const QString& path = QStringLiteral(ORVANTA))
+    void startProgram(const QString& path = QStringLiteral(ORVANTA), const QStringList& arguments = {})
     {
         QProcessEnvironment environment = this->environment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -328,7 +371,7 @@ private:
         endWithTheTest(program);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(path, {});
+        program.start(path, arguments);
         QVERIFY2(program.waitForStarted(deadlineMs), qPrintable(program.errorString()));
         QVERIFY2(poll([this] { return (splash = soleActiveWindow()) != 0; }), "the first page did not open active");
     }
@@ -369,6 +412,22 @@ private:
         QVERIFY2(window && poll([&] { return maximized(window); }), "the page did not open maximized");
     }
 
+    // From the splash down the Earth section by the keys to the sub-menu on
+    // volcanoes and mountains: "Our Earth" is the ninth button in the tab
+    // order of the main menu, "Volcanoes and Montains" the second there.
+    void openVolcanoesAndMountains(quint32& earth, quint32& subMenu)
+    {
+        launch();
+        if (QTest::currentTestFailed())
+            return;
+        tabAndEnter(8);
+        earth = waitForPage(earthMenuCaption);
+        QVERIFY2(earth, "Our Earth did not open");
+        tabAndEnter(1);
+        subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
+        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -381,21 +440,33 @@ private slots:
         endWithTheTest(server);
         server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s, u"-dpi"_s, u"96"_s,
                                  u"-nolisten"_s, u"tcp"_s});
-        QVERIFY2(poll([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; }) &&
+        QVERIFY2(poll([this] { return server.canReadLine() || server.state() == QProcess::NotRunning; },
+                      startUpDeadlineMs) &&
                      server.canReadLine(),
                  "Xvfb did not start");
         display = u':' + QString::fromLatin1(server.readLine()).trimmed();
 
-        // openbox with its standard key and mouse bindings, not the user's.
+        // openbox with the suite's own configuration, not the user's. Its
+        // debugging output, with its messages, goes to a log of the suite's
+        // own: there it names the requests that it takes for an
+        // application's faults.
+        QVERIFY(QDir(configHome.path()).mkpath(u"openbox"_s));
+        QVERIFY(QFile::copy(QStringLiteral(OPENBOX_CONFIG), configHome.filePath(u"openbox/rc.xml"_s)));
         QProcessEnvironment environment = this->environment();
         environment.insert(u"XDG_CONFIG_HOME"_s, configHome.path());
         windowManager.setProcessEnvironment(environment);
         endWithTheTest(windowManager);
-        windowManager.setStandardOutputFile(QProcess::nullDevice());
-        windowManager.setStandardErrorFile(QProcess::nullDevice());
-        windowManager.start(u"openbox"_s, {u"--sm-disable"_s});
-        QVERIFY2(poll([this] { return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1; }),
-                 "openbox did not start");
+        windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        windowManager.setStandardOutputFile(windowManagerLog());
+        windowManager.start(u"openbox"_s, {u"--sm-disable"_s, u"--debug"_s});
+        QVERIFY2(poll(
+                     [this] {
+                         return numbers(0, u"_NET_SUPPORTING_WM_CHECK"_s).size() == 1 ||
+                                windowManager.state() == QProcess::NotRunning;
+                     },
+                     startUpDeadlineMs),
+                 qPrintable(u"openbox did not start within %1 s"_s.arg(startUpDeadlineMs / 1000)));
+        QVERIFY2(windowManager.state() == QProcess::Running, "openbox ended at its start");
     }
 
     void cleanup()
@@ -581,18 +652,23 @@ private slots:
 
         QStringList faults;
         for (int round = 1; round <= 20; ++round) {
-            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
-            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
-            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
-                               poll([&] { return !minimized(window) && maximized(window); });
+            QVERIFY2(minimize(window), "the page was not minimized");
+            QStringList roundFaults;
+            const QString shown =
+                showAgainFromItsMenu(sunMenu, page, window, [&] { return maximized(window); }, u"not maximized"_s);
+            if (!shown.isEmpty())
+                roundFaults << shown;
             const QRect inside = clientRectangle(window);
             const auto limits = sizeLimits(window);
-            if (!shown || (limits && limits->first == limits->second) ||
-                !QRect(QPoint(), inside.size()).contains(page.backLabel))
-                faults << u"round %1: %2 x %3%4"_s.arg(round)
+            if (limits && limits->first == limits->second)
+                roundFaults << u"fixed in size"_s;
+            if (!QRect(QPoint(), inside.size()).contains(page.backLabel))
+                roundFaults << u"back label outside"_s;
+            if (!roundFaults.isEmpty())
+                faults << u"round %1: %2 x %3, %4"_s.arg(round)
                               .arg(inside.width())
                               .arg(inside.height())
-                              .arg(shown ? u""_s : u", not maximized"_s);
+                              .arg(roundFaults.join(u", "_s));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
@@ -617,20 +693,20 @@ private slots:
 
         QStringList faults;
         for (int round = 1; round <= 20; ++round) {
-            run(u"xdotool"_s, {u"windowminimize"_s, QString::number(window)});
-            QVERIFY2(poll([&] { return minimized(window); }), "the page was not minimized");
-            QRect inside;
-            const bool shown = openFrom(sunMenu, page.button, page.caption) == window &&
-                               poll([&] {
-                                   inside = clientRectangle(window);
-                                   return !minimized(window) && inside == page.designRectangle;
-                               });
-            if (!shown || maximized(window))
-                faults << u"round %1: %2,%3 %4 x %5"_s.arg(round)
+            QVERIFY2(minimize(window), "the page was not minimized");
+            QString shown = showAgainFromItsMenu(
+                sunMenu, page, window, [&] { return clientRectangle(window) == page.designRectangle; },
+                u"not at its restored rectangle"_s);
+            if (shown.isEmpty() && maximized(window))
+                shown = u"maximized"_s;
+            const QRect inside = clientRectangle(window);
+            if (!shown.isEmpty())
+                faults << u"round %1: %2,%3 %4 x %5, %6"_s.arg(round)
                               .arg(inside.x())
                               .arg(inside.y())
                               .arg(inside.width())
-                              .arg(inside.height());
+                              .arg(inside.height())
+                              .arg(shown);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
@@ -640,15 +716,11 @@ private slots:
     // maximize button; the sub-menu beneath it has a minimize button.
     void theVolcanoPageHasNoMinimizeButton()
     {
-        launch();
+        quint32 earth = 0;
+        quint32 subMenu = 0;
+        openVolcanoesAndMountains(earth, subMenu);
         if (QTest::currentTestFailed())
             return;
-        tabAndEnter(8);
-        const quint32 earth = waitForPage(u"Our Earth"_s);
-        QVERIFY2(earth, "Our Earth did not open");
-        tabAndEnter(1);
-        const quint32 subMenu = waitForPage(u"Our Earth - Volcanoes and Mountains"_s);
-        QVERIFY2(subMenu, "Volcanoes and Montains did not open its page");
         QVERIFY(decorations(subMenu) & title);
         QVERIFY(decorations(subMenu) & minimizeButton);
 
@@ -661,6 +733,86 @@ private slots:
         QVERIFY(shown & title);
         QVERIFY(!(shown & minimizeButton));
         QVERIFY(!(shown & maximizeButton));
+    }
+
+    // Two quick clicks at one spot: the first, on the back label of the page
+    // on mountains, closes it; the second lands on the back label of the
+    // sub-menu beneath, at the same place on both maximized pages, and closes
+    // that page too, although the toolkit takes the pair for a double click.
+    // The second press comes as a quick hand's does, 150 ms after the first,
+    // and never before the window manager has taken the first page away.
+    void aQuickSecondClickOnThePageBeneathIsAClickOfItsOwn()
+    {
+        quint32 earth = 0;
+        quint32 subMenu = 0;
+        openVolcanoesAndMountains(earth, subMenu);
+        if (QTest::currentTestFailed())
+            return;
+        // The word stands at 0, 336 inside the page, 226 by 67 pixels.
+        click(subMenu, QPoint(113, 369));
+        const quint32 mountain = waitForPage(u"Our Earth - Mountains"_s);
+        QVERIFY2(mountain, "the word Mountains did not open its page");
+        QCOMPARE(clientRectangle(mountain), clientRectangle(subMenu));
+
+        // Both back labels stand at 640, 544 inside their pages, 77 by 19 pixels.
+        const QPoint backLabel = clientRectangle(mountain).topLeft() + QPoint(678, 553);
+        // xdotool presses as soon as it runs and lingers 100 ms before it
+        // ends: the time between the presses counts from its start.
+        QElapsedTimer sinceFirstClick;
+        sinceFirstClick.start();
+        run(u"xdotool"_s,
+            {u"mousemove"_s, QString::number(backLabel.x()), QString::number(backLabel.y()), u"click"_s, u"1"_s});
+        QVERIFY2(poll([&] { return !programWindows().contains(mountain); }), "the first click did not close Mountains");
+        QTest::qWait(std::max(0, 150 - int(sinceFirstClick.elapsed())));
+        run(u"xdotool"_s, {u"click"_s, u"1"_s});
+        QVERIFY2(poll([&] {
+                     return !programWindows().contains(subMenu) && activeWindowCalled(earthMenuCaption) == earth;
+                 }),
+                 "the second click did not close Volcanoes and Mountains");
+    }
+
+    // The program takes no command line: the toolkit's own options, given to
+    // the program, change nothing. It shows its splash on the display it was
+    // started on, with its own caption.
+    void theToolkitsOptionsOnTheCommandLineChangeNothing()
+    {
+        startProgram(QStringLiteral(ORVANTA), {u"-qwindowtitle"_s, u"X"_s, u"-platform"_s, u"offscreen"_s});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text(splash, u"WM_NAME"_s, u"8s"_s), caption);
+        QCOMPARE(text(splash, u"_NET_WM_NAME"_s, u"8u"_s), caption);
+    }
+
+    // A page shown again from its menu asks the window manager to activate
+    // it with the time of the click that asked for it: openbox logs the
+    // request, and names one without a time an application's fault.
+    void aPageShownAgainIsActivatedWithTheTimeOfTheClick()
+    {
+        const SunTopic& page = sunTopics[0];
+        quint32 sunMenu = 0;
+        quint32 window = 0;
+        openSunTopic(page, sunMenu, window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(minimize(window), "the page was not minimized");
+        QFile log(windowManagerLog());
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        log.seek(log.size());
+        const QString shown =
+            showAgainFromItsMenu(sunMenu, page, window, [&] { return maximized(window); }, u"not maximized"_s);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+        const QString request = u"net_active_window for 0x%1 "_s.arg(window, 0, 16);
+        bool requested = false;
+        QStringList withoutTime;
+        while (!log.atEnd()) {
+            const QString line = QString::fromUtf8(log.readLine()).trimmed();
+            requested = requested || line.contains(request);
+            if (line.contains(u"missing a timestamp"_s))
+                withoutTime << line;
+        }
+        QVERIFY2(requested, "openbox logged no request to activate the page");
+        QVERIFY2(withoutTime.isEmpty(), qPrintable(withoutTime.join(u"; "_s)));
     }
 
     void programEndsWithStatusZero_data()
