@@ -3,6 +3,8 @@
 #include "ContentIconEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace orvanta {
 
@@ -15,9 +17,14 @@ QString resourcePath(ContentItem item)
 
 } // namespace
 
+// The format of every item is the one its name gives. Left to find it out,
+// Qt would first load and ask each of its image plug-ins.
 QImage loadPicture(ContentItem item)
 {
-    return QImage(resourcePath(item));
+    const QString path = resourcePath(item);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon loadIcon(ContentItem item)
