@@ -6,8 +6,6 @@
 #include "runtime/Fonts.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -93,8 +91,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const bool firstPressWasMine =
-        lastPressTime_ && event->timestamp() - *lastPressTime_ <
-                              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        lastPressTime_ && event->timestamp() - *lastPressTime_ < static_cast<quint64>(QApplication::doubleClickInterval());
     if (firstPressWasMine) {
         pressed_ = false;
         event->accept();
